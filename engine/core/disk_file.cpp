@@ -1,0 +1,108 @@
+#include "engine/core/disk_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/host/host.h"
+
+namespace fs = std::filesystem;
+
+static bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+std::string ResolveDataPath(const std::string& name) {
+  std::string path = name;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  std::error_code ec;
+  if (path.empty() || fs::exists(path, ec)) return path;
+
+  // Walk the components, matching each one ignoring case.
+  fs::path wanted(path);
+  fs::path found = wanted.is_absolute() ? wanted.root_path() : fs::path(".");
+  for (const fs::path& part : wanted.relative_path()) {
+    fs::path exact = found / part;
+    if (fs::exists(exact, ec)) {
+      found = exact;
+      continue;
+    }
+    bool matched = false;
+    for (fs::directory_iterator it(found, ec), end; !ec && it != end; it.increment(ec)) {
+      if (SameIgnoringCase(it->path().filename().string(), part.string())) {
+        found = it->path();
+        matched = true;
+        break;
+      }
+    }
+    if (!matched) return path;
+  }
+  std::string result = found.lexically_normal().string();
+  return result;
+}
+
+bool DiskFile::Open(const std::string& path, int mode) {
+  Close();
+  if (mode == kRead) {
+    file_ = std::fopen(ResolveDataPath(path).c_str(), "rb");
+  } else if (mode == kCreate) {
+    std::string resolved = ResolveDataPath(path);
+    file_ = std::fopen(resolved.c_str(), "w+b");
+  }
+  return file_ != nullptr;
+}
+
+bool DiskFile::Read(void* buffer, uint32_t count) {
+  if (!file_) return false;
+  if (count == 0) return true;
+  return std::fread(buffer, 1, count, file_) == count;
+}
+
+bool DiskFile::Write(const void* buffer, uint32_t count) {
+  if (!file_) return false;
+  if (count == 0) return true;
+  return std::fwrite(buffer, 1, count, file_) == count;
+}
+
+bool DiskFile::Flush() {
+  if (!file_) return false;
+  if (std::fflush(file_) != 0) return false;
+  return host::SyncFile(file_);
+}
+
+void DiskFile::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+int64_t DiskFile::Seek(int64_t offset, int origin) {
+  if (!file_) return -1;
+  int whence = origin == kBegin ? SEEK_SET : origin == kCurrent ? SEEK_CUR : SEEK_END;
+  if (std::fseek(file_, static_cast<long>(offset), whence) != 0) return -1;
+  return std::ftell(file_);
+}
+
+int64_t DiskFile::GetSize() {
+  if (!file_) return 0;
+  long here = std::ftell(file_);
+  if (std::fseek(file_, 0, SEEK_END) != 0) return 0;
+  long size = std::ftell(file_);
+  std::fseek(file_, here, SEEK_SET);
+  return size < 0 ? 0 : size;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* bytes) {
+  DiskFile file;
+  if (!file.Open(path, DiskFile::kRead)) return false;
+  int64_t size = file.GetSize();
+  bytes->assign(static_cast<size_t>(size), '\0');
+  bool ok = file.Read(bytes->data(), static_cast<uint32_t>(size));
+  file.Close();
+  return ok;
+}

@@ -1,0 +1,41 @@
+// The file object of every loader, the fonts and the save file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+class DiskFile {
+ public:
+  enum Mode { kRead = 0, kCreate = 1 };
+  enum Origin { kBegin = 0, kCurrent = 1, kEnd = 2 };
+
+  DiskFile() = default;
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+  // Closes a file its user forgot to close, so no handle leaks.
+  ~DiskFile() { Close(); }
+
+  // Mode 0: read only, the file must exist. Mode 1: read and write, created anew.
+  bool Open(const std::string& path, int mode);
+  // True only when all `count` bytes were moved.
+  bool Read(void* buffer, uint32_t count);
+  bool Write(const void* buffer, uint32_t count);
+  // Flushes written bytes to the disk; false when that failed.
+  bool Flush();
+  void Close();
+  int64_t Seek(int64_t offset, int origin);
+  int64_t GetSize();
+  bool IsOpen() const { return file_ != nullptr; }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// Finds a data file as the original platform did: the exact name first, then
+// one that matches ignoring letter case, with '\' read as '/'. Returns the path
+// to open, or the name as given (with '/' separators) when nothing matches.
+std::string ResolveDataPath(const std::string& name);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string* bytes);

@@ -1,0 +1,167 @@
+#include "engine/core/resource_table.h"
+
+#include <climits>
+#include <cstring>
+#include <sstream>
+#include <locale>
+
+#include "engine/core/disk_file.h"
+#include "engine/platform/app_window.h"
+
+static bool IsBlank(unsigned char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+void Tokenize(const std::string& line, std::vector<std::string>* words) {
+  constexpr size_t kMaxWord = 255;
+  enum State { kWord, kQuote, kGap };
+  words->clear();
+  std::string word;
+  State state = kWord;
+  auto append = [&word](char c) {
+    if (word.size() < kMaxWord) word.push_back(c);
+  };
+  for (size_t i = 0; i < line.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(line[i]);
+    if (state == kGap) {
+      if (IsBlank(c)) continue;
+      state = kWord;
+    }
+    if (state == kWord) {
+      if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') return;  // the word so far is dropped
+      if (IsBlank(c)) {
+        if (i != 0) words->push_back(word);
+        word.clear();
+        state = kGap;
+      } else if (c == '"') {
+        word.clear();
+        state = kQuote;
+      } else {
+        append(static_cast<char>(c));
+      }
+    } else {  // kQuote
+      if (c == '"') {
+        words->push_back(word);
+        word.clear();
+        state = kGap;
+      } else {
+        append(static_cast<char>(c));
+      }
+    }
+  }
+  if (state == kWord && !word.empty()) words->push_back(word);
+  if (state == kQuote) words->push_back(word);
+}
+
+void ResourceTable::LoadIni(const std::string& name) {
+  std::string path = name.find(".ini") == std::string::npos ? name + ".ini" : name;
+  Read(path, true);
+}
+
+void ResourceTable::LoadGlobalIni(const std::string& name) {
+  std::string path = name.find(".ini") == std::string::npos ? name + ".ini" : name;
+  Read(path, false);
+}
+
+void ResourceTable::Read(const std::string& path, bool reportMissing) {
+  std::string text;
+  if (!ReadWholeFile(path, &text)) {
+    if (reportMissing) {
+      ErrorBox("File Open Error");
+      ErrorBox(path.c_str());
+    }
+    return;
+  }
+  // The text ends at its first zero byte.
+  size_t end = text.find('\0');
+  if (end != std::string::npos) text.resize(end);
+
+  constexpr size_t kLineMax = 127;
+  std::vector<std::string> words;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t lf = text.find('\n', pos);
+    size_t contentEnd = lf == std::string::npos ? text.size() : lf;
+    bool tooLong = contentEnd - pos > kLineMax;
+    std::string line = text.substr(pos, tooLong ? kLineMax : contentEnd - pos);
+    pos = lf == std::string::npos ? text.size() : lf + 1;
+
+    Tokenize(line, &words);
+    if (words.size() >= 3) {
+      if (words[0] == "load") {
+        CRes* res = NewResourceByKey(words[1]);
+        if (res) {
+          owned_.emplace_back(res);
+          files_[words[2]] = res;
+          types_[words[1]] = res;
+          res->Load(words[2]);
+        }
+      } else if (words[0] == "set") {
+        settings_[words[1]] = words[2];
+      }
+    }
+    if (tooLong) break;  // a line past the buffer ends the file
+  }
+}
+
+void ResourceTable::ClearResources() {
+  files_.clear();
+  types_.clear();
+  settings_.clear();
+  owned_.clear();
+}
+
+CRes* ResourceTable::FindRes(const std::string& fileName) const {
+  auto it = files_.find(fileName);
+  if (it != files_.end()) return it->second;
+  const ResourceTable& global = GetGlobalResourceTable();
+  if (this == &global) return nullptr;
+  auto git = global.files_.find(fileName);
+  return git == global.files_.end() ? nullptr : git->second;
+}
+
+CRes* ResourceTable::FindResOfType(const std::string& typeKey) const {
+  auto it = types_.find(typeKey);
+  if (it != types_.end()) return it->second;
+  const ResourceTable& global = GetGlobalResourceTable();
+  if (this == &global) return nullptr;
+  auto git = global.types_.find(typeKey);
+  return git == global.types_.end() ? nullptr : git->second;
+}
+
+std::string ResourceTable::FindSetting(const std::string& key) const {
+  auto it = settings_.find(key);
+  if (it != settings_.end()) return it->second;
+  const ResourceTable& global = GetGlobalResourceTable();
+  if (this == &global) return std::string();
+  auto git = global.settings_.find(key);
+  return git == global.settings_.end() ? std::string() : git->second;
+}
+
+ResourceTable& GetGlobalResourceTable() {
+  static ResourceTable table;
+  return table;
+}
+
+int ParseSettingInt(const std::string& value) {
+  size_t i = 0;
+  while (i < value.size() && IsBlank(static_cast<unsigned char>(value[i]))) ++i;
+  bool negative = false;
+  if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
+  long long n = 0;
+  while (i < value.size() && value[i] >= '0' && value[i] <= '9') {
+    n = n * 10 + (value[i++] - '0');
+    if (n > INT_MAX + 1LL) n = INT_MAX + 1LL;  // saturate rather than overflow
+  }
+  if (negative) n = -n;
+  if (n > INT_MAX) n = INT_MAX;
+  return static_cast<int>(n);
+}
+
+double ParseSettingDouble(const std::string& value) {
+  std::istringstream in(value);
+  in.imbue(std::locale::classic());
+  double d = 0.0;
+  in >> d;
+  return in.fail() ? 0.0 : d;
+}

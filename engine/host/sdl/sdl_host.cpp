@@ -1,0 +1,148 @@
+// Window, events, keyboard, joystick, clock and message boxes over SDL2.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/host/host.h"
+#include "engine/host/sdl/sdl_state.h"
+
+namespace {
+
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+SDL_Joystick* g_joystick = nullptr;
+host::DestroyHandler g_destroyHandler = nullptr;
+bool g_destroyed = false;
+
+void WindowGone() {
+  if (g_destroyed) return;
+  g_destroyed = true;
+  if (g_destroyHandler) g_destroyHandler();
+}
+
+// Windows virtual-key numbers to SDL scancodes; Ctrl and Alt take either side.
+bool ScancodeDown(const Uint8* keys, int vk) {
+  switch (vk) {
+    case 0x11: return keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL];
+    case 0x12: return keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT];
+    case 0x10: return keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+    case 0x1B: return keys[SDL_SCANCODE_ESCAPE];
+    case 0x0D: return keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER];
+    case 0x20: return keys[SDL_SCANCODE_SPACE];
+    case 0x25: return keys[SDL_SCANCODE_LEFT];
+    case 0x26: return keys[SDL_SCANCODE_UP];
+    case 0x27: return keys[SDL_SCANCODE_RIGHT];
+    case 0x28: return keys[SDL_SCANCODE_DOWN];
+    default: break;
+  }
+  if (vk >= 0x70 && vk <= 0x7B) return keys[SDL_SCANCODE_F1 + (vk - 0x70)];
+  if (vk >= 'A' && vk <= 'Z') return keys[SDL_SCANCODE_A + (vk - 'A')];
+  if (vk >= '1' && vk <= '9') return keys[SDL_SCANCODE_1 + (vk - '1')];
+  if (vk == '0') return keys[SDL_SCANCODE_0];
+  return false;
+}
+
+}  // namespace
+
+namespace sdlhost {
+SDL_Window* Window() { return g_window; }
+SDL_Renderer* Renderer() { return g_renderer; }
+}  // namespace sdlhost
+
+namespace host {
+
+uint32_t NowMs() {
+  if (!SDL_WasInit(SDL_INIT_TIMER)) SDL_InitSubSystem(SDL_INIT_TIMER);
+  return SDL_GetTicks();
+}
+
+void BusyPause() { SDL_Delay(0); }
+
+bool SyncFile(std::FILE* file) { return file && std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+bool CreateMainWindow(WindowMode mode, const char* caption, int clientWidth, int clientHeight) {
+  // SDL turns SIGINT and SIGTERM into a quit event: the window "is destroyed".
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+  SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  if (mode == WindowMode::FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALWAYS_ON_TOP;
+  g_window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
+                              clientHeight, flags);
+  if (!g_window) return false;
+  if (mode == WindowMode::FullScreen) SDL_ShowCursor(SDL_DISABLE);
+  g_renderer = SDL_CreateRenderer(g_window, -1, 0);
+  if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+  // Only the messages the game acts on are queued; it handles one per tick.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
+  SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
+  if (SDL_NumJoysticks() > 0) g_joystick = SDL_JoystickOpen(0);
+  g_destroyed = false;
+  return true;
+}
+
+void DestroyMainWindow() {
+  if (g_joystick) SDL_JoystickClose(g_joystick);
+  g_joystick = nullptr;
+  if (g_renderer) SDL_DestroyRenderer(g_renderer);
+  g_renderer = nullptr;
+  if (g_window) SDL_DestroyWindow(g_window);
+  g_window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
+}
+
+void ComInitialize() {}
+void ComUninitialize() {}
+
+void SetDestroyHandler(DestroyHandler handler) { g_destroyHandler = handler; }
+
+bool PumpOneMessage() {
+  if (!g_window) return false;
+  SDL_PumpEvents();
+  SDL_Event event;
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) return false;
+  if (event.type == SDL_QUIT) {
+    WindowGone();
+  } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+    WindowGone();
+  }
+  return true;
+}
+
+bool KeyDown(int virtualKey) {
+  if (!g_window) return false;
+  int count = 0;
+  const Uint8* keys = SDL_GetKeyboardState(&count);
+  return keys && count >= SDL_NUM_SCANCODES && ScancodeDown(keys, virtualKey);
+}
+
+bool ReadJoystick(int id, JoystickState* out) {
+  if (id != 0 || !g_joystick || !SDL_JoystickGetAttached(g_joystick)) return false;
+  // SDL axes run -32768..32767; the game expects 0..65535 with the centre at 32768.
+  out->x = static_cast<uint32_t>(SDL_JoystickGetAxis(g_joystick, 0) + 32768);
+  out->y = static_cast<uint32_t>(SDL_JoystickGetAxis(g_joystick, 1) + 32768);
+  out->buttons = 0;
+  int buttons = SDL_JoystickNumButtons(g_joystick);
+  for (int b = 0; b < buttons && b < 32; ++b)
+    if (SDL_JoystickGetButton(g_joystick, b)) out->buttons |= 1u << b;
+  return true;
+}
+
+void ShowMessageBox(const char* caption, const char* text) {
+  // The game's texts are EUC-KR; the desktop wants UTF-8.
+  auto convert = [](const char* s) -> std::string {
+    if (!s) return std::string();
+    char* utf8 = SDL_iconv_string("UTF-8", "EUC-KR", s, std::strlen(s) + 1);
+    if (!utf8) return s;
+    std::string result(utf8);
+    SDL_free(utf8);
+    return result;
+  };
+  std::string c = convert(caption), t = convert(text);
+  std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), g_window);
+}
+
+}  // namespace host

@@ -1,0 +1,3 @@
+#include "engine/platform/program.h"
+
+ProgramKind TheProgram = ProgramKind::DDraw;
