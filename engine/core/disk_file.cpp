@@ -50,7 +50,10 @@ std::string ResolveDataPath(const std::string& name) {
 bool DiskFile::Open(const std::string& path, int mode) {
   Close();
   if (mode == kRead) {
-    file_ = std::fopen(ResolveDataPath(path).c_str(), "rb");
+    std::string resolved = ResolveDataPath(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(resolved, ec)) return false;
+    file_ = std::fopen(resolved.c_str(), "rb");
   } else if (mode == kCreate) {
     std::string resolved = ResolveDataPath(path);
     file_ = std::fopen(resolved.c_str(), "w+b");
@@ -62,6 +65,11 @@ bool DiskFile::Read(void* buffer, uint32_t count) {
   if (!file_) return false;
   if (count == 0) return true;
   return std::fread(buffer, 1, count, file_) == count;
+}
+
+uint32_t DiskFile::ReadUpTo(void* buffer, uint32_t count) {
+  if (!file_ || count == 0) return 0;
+  return static_cast<uint32_t>(std::fread(buffer, 1, count, file_));
 }
 
 bool DiskFile::Write(const void* buffer, uint32_t count) {
@@ -98,11 +106,27 @@ int64_t DiskFile::GetSize() {
 }
 
 bool ReadWholeFile(const std::string& path, std::string* bytes) {
+  std::vector<uint8_t> data;
+  bytes->clear();
+  if (ReadFileBytes(path, &data) != FileRead::kOk) return false;
+  bytes->assign(data.begin(), data.end());
+  return true;
+}
+
+FileRead ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes) {
+  bytes->clear();
   DiskFile file;
-  if (!file.Open(path, DiskFile::kRead)) return false;
+  if (!file.Open(path, DiskFile::kRead)) return FileRead::kCannotOpen;
   int64_t size = file.GetSize();
-  bytes->assign(static_cast<size_t>(size), '\0');
-  bool ok = file.Read(bytes->data(), static_cast<uint32_t>(size));
+  // Our data files are far below this; a larger one is not ours to read.
+  constexpr int64_t kMaxFile = int64_t{1} << 30;
+  if (size < 0 || size > kMaxFile) return FileRead::kReadFailed;
+  bytes->resize(static_cast<size_t>(size));
+  bool ok = size == 0 || file.Read(bytes->data(), static_cast<uint32_t>(size));
   file.Close();
-  return ok;
+  if (!ok) {
+    bytes->clear();
+    return FileRead::kReadFailed;
+  }
+  return FileRead::kOk;
 }

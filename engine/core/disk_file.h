@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class DiskFile {
  public:
@@ -16,10 +17,13 @@ class DiskFile {
   // Closes a file its user forgot to close, so no handle leaks.
   ~DiskFile() { Close(); }
 
-  // Mode 0: read only, the file must exist. Mode 1: read and write, created anew.
+  // Mode 0: read only, the file must exist and be a plain file (a directory or a
+  // pipe would fail or block later). Mode 1: read and write, created anew.
   bool Open(const std::string& path, int mode);
   // True only when all `count` bytes were moved.
   bool Read(void* buffer, uint32_t count);
+  // Reads at most `count` bytes; returns how many were moved.
+  uint32_t ReadUpTo(void* buffer, uint32_t count);
   bool Write(const void* buffer, uint32_t count);
   // Flushes written bytes to the disk; false when that failed.
   bool Flush();
@@ -39,3 +43,7 @@ std::string ResolveDataPath(const std::string& name);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string* bytes);
+
+// What the loaders need to tell apart: a missing file has its own message.
+enum class FileRead { kOk, kCannotOpen, kReadFailed };
+FileRead ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes);

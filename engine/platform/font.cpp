@@ -1,4 +1,22 @@
 #include "engine/platform/font.h"
 
-bool LoadHangulFont(const std::string&) { return false; }
-bool LoadLatinFont(const std::string&) { return false; }
+#include <cstring>
+
+#include "engine/core/disk_file.h"
+
+uint8_t HangulFont[kHangulFontBytes];
+uint8_t LatinFont[kLatinFontBytes];
+
+// Only the table's size is read, so a longer file is cut and a short one
+// leaves zeros after what it holds.
+static int LoadTable(const std::string& path, uint8_t* table, uint32_t size) {
+  DiskFile file;
+  if (!file.Open(path, DiskFile::kRead)) return 0;
+  std::memset(table, 0, size);
+  file.ReadUpTo(table, size);
+  file.Close();
+  return 1;
+}
+
+int LoadHangulFont(const std::string& path) { return LoadTable(path, HangulFont, kHangulFontBytes); }
+int LoadLatinFont(const std::string& path) { return LoadTable(path, LatinFont, kLatinFontBytes); }
