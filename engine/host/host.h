@@ -84,10 +84,14 @@ void AudioClose();
 int SoundCreate(const PcmFormat& format, const uint8_t* bytes, size_t size);
 // Plays from the start; a sound that is still playing restarts.
 void SoundPlay(int id);
+// Stops the sound and rewinds it to its start.
+void SoundStop(int id);
 void SoundDestroy(int id);
 
 // --- CD music stand-in ------------------------------------------------------
 // Track N is music/trackNN.(ogg|flac|wav|mp3) under the working directory.
+// The device has an open and a closed state, as a CD drive has: opening fails
+// without an audio device, and a closed device plays nothing.
 bool MusicOpen();
 void MusicClose();
 bool MusicPlayTrack(int track);

@@ -34,7 +34,9 @@ struct FakeState {
   std::vector<fakehost::Picture> all;
   int nextSound = 1;
   std::map<int, std::vector<uint8_t>> sounds;
+  std::map<int, host::PcmFormat> soundFormats;
   std::vector<int> played;
+  std::vector<int> stopped;
   bool musicOpen = false;
   bool musicPlaying = false;
   uint32_t musicStartedAt = 0;
@@ -99,6 +101,12 @@ void KeepAllPictures(bool keep) { S().keepAll = keep; }
 const std::vector<Picture>& AllPictures() { return S().all; }
 
 const std::vector<int>& SoundsPlayed() { return S().played; }
+const std::vector<int>& SoundsStopped() { return S().stopped; }
+host::PcmFormat SoundFormat(int id) {
+  auto it = S().soundFormats.find(id);
+  return it == S().soundFormats.end() ? host::PcmFormat() : it->second;
+}
+int SoundsAlive() { return static_cast<int>(S().sounds.size()); }
 const std::vector<uint8_t>& SoundBytes(int id) {
   static const std::vector<uint8_t> none;
   auto it = S().sounds.find(id);
@@ -224,6 +232,7 @@ int SoundCreate(const PcmFormat& format, const uint8_t* bytes, size_t size) {
   if (S().failAudio) return 0;
   int id = S().nextSound++;
   S().sounds[id].assign(bytes, bytes + size);
+  S().soundFormats[id] = format;
   return id;
 }
 
@@ -231,12 +240,20 @@ void SoundPlay(int id) {
   if (S().sounds.count(id)) S().played.push_back(id);
 }
 
-void SoundDestroy(int id) { S().sounds.erase(id); }
+void SoundStop(int id) {
+  if (S().sounds.count(id)) S().stopped.push_back(id);
+}
+
+void SoundDestroy(int id) {
+  S().sounds.erase(id);
+  S().soundFormats.erase(id);
+}
 
 bool MusicOpen() {
   S().musicCommands.push_back("open");
-  S().musicOpen = true;
-  return true;
+  // No audio device, no drive: the open fails.
+  S().musicOpen = !S().failAudio;
+  return S().musicOpen;
 }
 
 void MusicClose() {

@@ -62,9 +62,14 @@ const Picture& LastPicture();
 void KeepAllPictures(bool keep);
 const std::vector<Picture>& AllPictures();
 
-// Sounds: ids played in order, and the bytes each id was made from.
+// Sounds: ids played in order, ids stopped in order, and the bytes and
+// format each id was made from.
 const std::vector<int>& SoundsPlayed();
+const std::vector<int>& SoundsStopped();
 const std::vector<uint8_t>& SoundBytes(int id);
+host::PcmFormat SoundFormat(int id);
+// How many sounds exist now (made and not yet destroyed).
+int SoundsAlive();
 
 // Music commands in order ("open", "play 3", "stop", "close"), and whether a
 // track "has a file" (all do unless marked missing).
