@@ -1,6 +1,15 @@
-// Bringing the display up and down.
+// Bringing the display up and down, and the movie mode.
 #pragma once
 
-// 1 when the display is ready; on failure shows its box and returns 0.
+class DisplayDevice;
+
+// 640x480 with 8 bits per pixel, the flipping chain and a black palette. 1 when
+// ready; on failure shows "Direct Draw Init Failed (...)", releases what was
+// made and returns 0 (the game then runs without a picture).
 int InitDirectDraw();
 void ReleaseDirectDraw();
+// The display, or null before InitDirectDraw and after ReleaseDirectDraw.
+DisplayDevice* GetDirectDraw();
+// 320x240 with 16 bits per pixel while a movie plays, and back.
+void InitVisual();
+void ExitVisual();
