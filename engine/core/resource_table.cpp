@@ -53,6 +53,24 @@ void Tokenize(const std::string& line, std::vector<std::string>* words) {
   if (state == kQuote) words->push_back(word);
 }
 
+std::vector<std::string> SplitTextLines(const std::string& text, size_t maxChars) {
+  std::vector<std::string> lines;
+  size_t end = text.find('\0');
+  if (end == std::string::npos) end = text.size();
+  size_t pos = 0;
+  while (pos < end) {
+    size_t lf = text.find('\n', pos);
+    size_t contentEnd = lf == std::string::npos || lf > end ? end : lf;
+    if (contentEnd - pos > maxChars) {
+      lines.push_back(text.substr(pos, maxChars));
+      break;  // a line past the buffer ends the text
+    }
+    lines.push_back(text.substr(pos, contentEnd - pos));
+    pos = contentEnd + 1;
+  }
+  return lines;
+}
+
 void ResourceTable::LoadIni(const std::string& name) {
   std::string path = name.find(".ini") == std::string::npos ? name + ".ini" : name;
   Read(path, true);
@@ -72,35 +90,20 @@ void ResourceTable::Read(const std::string& path, bool reportMissing) {
     }
     return;
   }
-  // The text ends at its first zero byte.
-  size_t end = text.find('\0');
-  if (end != std::string::npos) text.resize(end);
-
-  constexpr size_t kLineMax = 127;
   std::vector<std::string> words;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t lf = text.find('\n', pos);
-    size_t contentEnd = lf == std::string::npos ? text.size() : lf;
-    bool tooLong = contentEnd - pos > kLineMax;
-    std::string line = text.substr(pos, tooLong ? kLineMax : contentEnd - pos);
-    pos = lf == std::string::npos ? text.size() : lf + 1;
-
+  for (const std::string& line : SplitTextLines(text, 127)) {
     Tokenize(line, &words);
-    if (words.size() >= 3) {
-      if (words[0] == "load") {
-        CRes* res = NewResourceByKey(words[1]);
-        if (res) {
-          owned_.emplace_back(res);
-          files_[words[2]] = res;
-          types_[words[1]] = res;
-          res->Load(words[2]);
-        }
-      } else if (words[0] == "set") {
-        settings_[words[1]] = words[2];
-      }
+    if (words.size() < 3) continue;
+    if (words[0] == "load") {
+      CRes* res = NewResourceByKey(words[1]);
+      if (!res) continue;
+      owned_.emplace_back(res);
+      files_[words[2]] = res;
+      types_[words[1]] = res;
+      res->Load(words[2]);
+    } else if (words[0] == "set") {
+      settings_[words[1]] = words[2];
     }
-    if (tooLong) break;  // a line past the buffer ends the file
   }
 }
 

@@ -13,6 +13,11 @@
 // group, "//" outside quotes ends the line.
 void Tokenize(const std::string& line, std::vector<std::string>* words);
 
+// Cuts a text file into lines as the ini and script readers take them: the
+// text ends at its first zero byte, a line ends at a line feed and keeps at most
+// `maxChars` characters; a longer line is cut there and ends the text.
+std::vector<std::string> SplitTextLines(const std::string& text, size_t maxChars);
+
 class ResourceTable {
  public:
   ResourceTable() = default;

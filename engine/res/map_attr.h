@@ -17,7 +17,9 @@ class CMapAttr : public CRes {
   bool LoadBytes(const uint8_t* data, size_t size, const std::string& path);
 
   // The mask number / cell type of cell (x, y). Outside the map: the box
-  // "invalid range :: CMapAttr::GetAttr" (or ::GetType), x and y, and 0.
+  // "invalid range :: CMapAttr::GetAttr" (or ::GetType), x and y, and 0. The
+  // boxes come once per resource and query, so a bad cell read every tick
+  // does not bury the player under boxes.
   uint8_t GetAttr(int x, int y) const;
   uint8_t GetType(int x, int y) const;
   void Clear();
@@ -27,4 +29,8 @@ class CMapAttr : public CRes {
   std::vector<uint8_t> types;
   int32_t width = 0;
   int32_t height = 0;
+
+ private:
+  mutable bool attrRangeReported_ = false;
+  mutable bool typeRangeReported_ = false;
 };

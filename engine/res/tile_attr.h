@@ -17,11 +17,15 @@ class CTileAttr : public CRes {
   bool LoadBytes(const uint8_t* data, size_t size, const std::string& path);
 
   // Byte (x, y) of mask `tile`. A mask past the end: the box
-  // "CTileAttr::GetAttr - illegal range", then x, y and tile, and 0.
+  // "CTileAttr::GetAttr - illegal range", then x, y and tile, and 0; the boxes
+  // come once per resource.
   uint8_t GetAttr(int x, int y, int tile) const;
   void Clear();
 
   // Filled by the loader: count x 1,024 bytes.
   int32_t count = 0;
   std::vector<uint8_t> masks;
+
+ private:
+  mutable bool rangeReported_ = false;
 };
