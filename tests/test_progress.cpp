@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/game_palette.h"
 #include "game/screens/frame_message.h"
 #include "game/screens/progress.h"
 #include "tests/test_support.h"
@@ -128,7 +129,9 @@ TEST_F(Progress, GotoStageChangesToEachRowsFrame) {
     TheFrameManager.Reset();
     frame_.running = 1;
     GameState.curStage = -2;
+    TheGamePalette.brightness = 100;
     GotoStage(i);
+    EXPECT_EQ(TheGamePalette.brightness, 0);
     EXPECT_EQ(TheFrameManager.Next(), kRows[i].code);
     EXPECT_EQ(GameState.curStage, i);
     EXPECT_EQ(frame_.running, 0);
@@ -147,7 +150,9 @@ TEST_F(Progress, GotoStageWorldMapTargetsKeepTheStage) {
     SCOPED_TRACE(c.target);
     TheFrameManager.Reset();
     GameState.curStage = 17;
+    TheGamePalette.brightness = 100;
     GotoStage(c.target);
+    EXPECT_EQ(TheGamePalette.brightness, 0);
     EXPECT_EQ(TheFrameManager.Next(), c.frame);
     EXPECT_EQ(GameState.curStage, 17);
   }
@@ -159,7 +164,9 @@ TEST_F(Progress, GotoStageIgnoresTargetsOutsideBothRanges) {
     TheFrameManager.Reset();
     frame_.running = 1;
     GameState.curStage = 5;
+    TheGamePalette.brightness = 100;
     GotoStage(target);
+    EXPECT_EQ(TheGamePalette.brightness, 100);  // not even darkened
     EXPECT_EQ(TheFrameManager.Next(), "");
     EXPECT_EQ(GameState.curStage, 5);
     EXPECT_EQ(frame_.running, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/frame_manager.h"
+#include "engine/platform/game_palette.h"
 #include "game/screens/frame_message.h"
 
 GameStateRecord GameState;
@@ -17,7 +18,7 @@ void GotoWorldMap(int world) {
 
 // Darkens the screen before a stage or map change; the next frame's palette
 // brings the colours back.
-void DarkenScreen() {}
+void DarkenScreen() { TheGamePalette.SetBrightness(0); }
 
 }  // namespace
 
