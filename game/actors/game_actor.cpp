@@ -1,0 +1,41 @@
+#include "game/actors/game_actor.h"
+
+#include <new>
+
+static const RegisterActor<CGameActor> kRegGameActor("gameActor");
+
+CObject* CGameActor::CreateObject() const { return new (std::nothrow) CGameActor; }
+
+void CGameActor::Init() {
+  translucent = 0;
+  fillColour = 0;
+  C2dActor::Init();
+  hp = 0;
+}
+
+void CGameActor::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_t c) {
+  switch (code) {
+    case EV_DAMAGE: {
+      // Widened: a hit of any size must not wrap hp around.
+      const int64_t left = static_cast<int64_t>(hp) - a;
+      if (left <= 0) {
+        hp = 0;
+        SetState(kStateDying);
+      } else {
+        hp = left > INT32_MAX ? INT32_MAX : static_cast<int32_t>(left);
+      }
+      break;
+    }
+    case EV_HEAL: {
+      const int64_t healed = static_cast<int64_t>(hp) + a;
+      hp = healed > INT32_MAX ? INT32_MAX : healed < INT32_MIN ? INT32_MIN : static_cast<int32_t>(healed);
+      break;
+    }
+    case EV_KILL:
+      hp = 0;
+      SetState(kStateDying);
+      break;
+    default:
+      break;
+  }
+}
