@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/screens/startup.h"
+#include "tests/test_support.h"
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetEngineGlobals(); }
+  void TearDown() override { ResetEngineGlobals(); }
+
+  // Positions of the given calls in the host's log; -1 where a call is missing.
+  static std::vector<long> Positions(const std::vector<std::string>& calls) {
+    const auto& log = fakehost::Calls();
+    std::vector<long> positions;
+    auto from = log.begin();
+    for (const auto& call : calls) {
+      auto it = std::find(from, log.end(), call);
+      positions.push_back(it == log.end() ? -1 : it - log.begin());
+      if (it != log.end()) from = it + 1;
+    }
+    return positions;
+  }
+};
+
+}  // namespace
+
+TEST_F(StartupTest, ServicesComeUpAndGoDownInOrder) {
+  EXPECT_EQ(GameMain(), 0);
+  const std::vector<std::string> order = {
+      "window.create fullscreen", "com.init", "com.init", "display.open", "audio.open",
+      "audio.close", "display.close", "com.uninit", "com.uninit", "window.destroy"};
+  std::vector<long> positions = Positions(order);
+  for (size_t i = 0; i < order.size(); ++i) EXPECT_GE(positions[i], 0) << order[i];
+  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+  EXPECT_TRUE(fakehost::Boxes().empty());
+  ASSERT_NE(MainKeyPad, nullptr);
+  EXPECT_EQ(ActivePad, MainKeyPad);
+  const std::map<int, int> keys = {{PB_UP, 0x26}, {PB_LEFT, 0x25}, {PB_RIGHT, 0x27},
+                                   {PB_DOWN, 0x28}, {PB_A, 0x11},   {PB_B, 0x12}};
+  EXPECT_EQ(MainKeyPad->keys, keys);
+  ASSERT_NE(MainJoyPad, nullptr);
+  EXPECT_EQ(MainJoyPad->joystickId, 0);
+  EXPECT_TRUE(TheFrameManager.Frames().empty());  // shut-down freed every frame
+}
+
+TEST_F(StartupTest, TheWindowedProgramAsksForAWindow) {
+  TheProgram = ProgramKind::Gdi;
+  EXPECT_EQ(GameMain(), 0);
+  EXPECT_EQ(fakehost::Calls().front(), "window.create windowed");
+}
+
+TEST_F(StartupTest, NoWindowShowsOnlyTheBoxAndTouchesNothingElse) {
+  fakehost::FailWindowCreation(true);
+  EXPECT_EQ(GameMain(), 0);
+  ASSERT_EQ(fakehost::Boxes().size(), 1u);
+  EXPECT_EQ(fakehost::Boxes()[0].caption, "ERROR");
+  EXPECT_EQ(fakehost::Boxes()[0].text, "Window Creation Failed");
+  for (const std::string& call : fakehost::Calls())
+    EXPECT_TRUE(call.rfind("window.create", 0) == 0 || call == "box") << call;
+}
+
+TEST_F(StartupTest, MissingDisplayAndSoundDoNotStopStartUp) {
+  fakehost::FailDisplay(true);
+  fakehost::FailAudio(true);
+  EXPECT_EQ(GameMain(), 0);
+  std::vector<long> positions = Positions({"display.open", "audio.open", "window.destroy"});
+  EXPECT_TRUE(std::find(positions.begin(), positions.end(), -1) == positions.end());
+}
