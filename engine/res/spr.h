@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/platform/rle_frame_set.h"
 
 struct SprFrame {
   int32_t width = 0;
@@ -39,5 +40,6 @@ class CSpr : public CRes {
   std::vector<SprFrame> frames;
   int32_t frameCount = 0;
 
-  // The drawing side adds the RleFrameSet `set` here.
+  // The normal and mirrored run-length frames, made by EncodeFrames.
+  RleFrameSet set;
 };

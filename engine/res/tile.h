@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <new>
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/platform/tile_store.h"
 
 class CTile : public CRes {
  public:
@@ -37,5 +39,7 @@ class CTile : public CRes {
   std::vector<uint8_t> pixels;  // tile i at i * 1,024: 32 rows of 32 indices
   std::vector<uint8_t> opaque;  // 1 when tile i has no pixel 0
 
-  // The drawing side adds the tile store (TileSurface / TileFrames) here.
+  // The tile store of this program (TileSurface or the software one), made by
+  // UploadTiles; null until then.
+  std::unique_ptr<TileStore> store;
 };
