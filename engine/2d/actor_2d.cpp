@@ -1,11 +1,13 @@
 #include "engine/2d/actor_2d.h"
 
 #include <climits>
+#include <cmath>
 #include <new>
 
 #include "engine/2d/context_2d.h"
 #include "engine/core/saturate.h"
 #include "engine/res/act.h"
+#include "engine/res/map_attr.h"
 
 static const RegisterClass<C2dActor> kRegister2dActor;
 
@@ -60,8 +62,10 @@ void C2dActor::Animate() {
   frameTick = 0;
   const int32_t n = FrameCount();
   if (n <= 0) {
-    // A missing action has nothing to step through.
+    // A missing action has nothing to step through; played once it is over at
+    // once, so that whoever waits for its end is not held for ever.
     frame = 0;
+    if (playMode == PM_ONCE) animDone = 1;
     return;
   }
   if (!reverse) {
@@ -118,8 +122,19 @@ static int AttrAtCurrent(double px, double py) {
   return context->AttrAt(TruncToInt(px), TruncToInt(py));
 }
 
+// Probes every 8 pixels from 32 above the feet up to the actor's height. Only
+// probes that land on the map can find a wall, so those below it are skipped
+// and the walk stops above it: a huge height or a far-off position costs at
+// most one probe per 8 rows of the map instead of hanging the tick.
 static bool WallAt(double probeX, double feetY, double actorHeight) {
-  for (double k = 32.0; k < actorHeight; k += 8.0) {
+  const C2dContext* context = Get2dContext();
+  if (!context || !context->mapAttr) return false;
+  const double mapBottom = static_cast<double>(context->mapAttr->height) * 32.0;
+  double k = 32.0;
+  if (feetY - k >= mapBottom) k += std::floor((feetY - k - mapBottom) / 8.0 + 1.0) * 8.0;
+  const double maxProbes = mapBottom / 8.0 + 2.0;
+  for (double n = 0.0; k < actorHeight && n < maxProbes; k += 8.0, n += 1.0) {
+    if (feetY - k <= -1.0) break;  // above the map from here on
     if (AttrAtCurrent(probeX, feetY - k) == 2) return true;
   }
   return false;
