@@ -7,6 +7,7 @@
 #include "engine/platform/controller.h"
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/text.h"
 
 static const RegisterClass<C2dFrame> kRegister2dFrame;
 
@@ -53,4 +54,11 @@ void C2dFrame::Update() {
 
 void C2dFrame::Draw() {
   if (view) view->Draw();
+  if (paused) {
+    // "Pausing" in EUC-KR.
+    static const char kPaused[] = "\xC0\xE1\xBD\xC3 \xC1\xA4\xC1\xF6\xC1\xDF";
+    TheScreen.LockBackBuffer();
+    DrawString(100, 100, 104, kPaused);
+    TheScreen.UnlockBackBuffer();
+  }
 }

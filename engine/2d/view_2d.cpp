@@ -1,0 +1,74 @@
+#include "engine/2d/view_2d.h"
+
+#include <new>
+
+#include "engine/2d/actor_2d.h"
+#include "engine/core/frame.h"
+#include "engine/core/saturate.h"
+#include "engine/platform/screen.h"
+#include "engine/res/map.h"
+#include "engine/res/tile.h"
+
+static const RegisterClass<C2dView> kRegister2dView;
+
+CObject* C2dView::CreateObject() const { return new (std::nothrow) C2dView; }
+
+namespace {
+int Limit(int v, int most) { return v < 0 ? 0 : v > most ? most : v; }
+}  // namespace
+
+void C2dView::Init() {
+  CView::Init();
+  tile = nullptr;
+  map = nullptr;
+  if (CurrentFrame) {
+    tile = dynamic_cast<CTile*>(CurrentFrame->GetResOfType("tile"));
+    map = dynamic_cast<CMap*>(CurrentFrame->GetResOfType("map"));
+    viewWidth = Limit(CurrentFrame->GetSettingInt("view_width"), kMaxViewWidth);
+    viewHeight = Limit(CurrentFrame->GetSettingInt("view_height"), kMaxViewHeight);
+    // Scrolls are never negative: the grid arithmetic relies on it.
+    scrollX = Limit(CurrentFrame->GetSettingInt("view_xoffset"), INT32_MAX / 2);
+    scrollY = Limit(CurrentFrame->GetSettingInt("view_yoffset"), INT32_MAX / 2);
+  }
+  lookAhead = 80;
+  anchorX = 320;
+  anchorY = 300;
+}
+
+void C2dView::Exit() {
+  tile = nullptr;
+  map = nullptr;
+}
+
+void C2dView::MoveMiddleCamera() {
+  int64_t dx = 0, dy = 0;
+  if (C2dActor* t = target.Get()) {
+    const int64_t tx = int64_t(TruncToInt(t->x)) + (t->mirrored ? lookAhead : -lookAhead);
+    const int64_t ty = TruncToInt(t->y);
+    dx = (tx - anchorX - scrollX) / 16;
+    dy = (ty - anchorY - scrollY) / 10;
+  }
+  scrollX = ClampScroll(scrollX + dx, map ? map->width : 0, viewWidth);
+  scrollY = ClampScroll(scrollY + dy, map ? map->height : 0, viewHeight);
+}
+
+void C2dView::UpdateCamera() {
+  if (cameraLocked) return;
+  MoveMiddleCamera();
+}
+
+void C2dView::Draw() {
+  const TileLayer layer = MiddleLayer();
+  if (LayersDrawBySoftware(layer)) {
+    TheScreen.LockBackBuffer();
+    DrawPlainLayer(layer, viewWidth, viewHeight);
+    TheScreen.UnlockBackBuffer();
+    return;
+  }
+  // The lock refreshes the screen's pointer and pitch; the blitter copies
+  // need the buffer unlocked.
+  TheScreen.LockBackBuffer();
+  TheScreen.UnlockBackBuffer();
+  DrawPlainLayer(layer, viewWidth, viewHeight);
+  TheScreen.UnlockBackBuffer();
+}
