@@ -1,0 +1,151 @@
+// Real decoding: AVIs made at test time by Debian's ffmpeg program with the
+// codecs of the era, read back through the host's movie service.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/host/host.h"
+#include "tests/scratch_dir.h"
+
+namespace {
+
+constexpr int kW = 320, kH = 240, kSamples = 12;
+
+const host::Rgb kColours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {0, 0, 0}, {255, 255, 0}};
+
+// Sample k: its left half in colour k % 6, its right half in colour (k + 1) % 6.
+host::Rgb LeftOf(int k) { return kColours[k % 6]; }
+host::Rgb RightOf(int k) { return kColours[(k + 1) % 6]; }
+
+void WriteSource(const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  for (int k = 0; k < kSamples; ++k) {
+    std::string row;
+    for (int x = 0; x < kW; ++x) {
+      host::Rgb c = x < kW / 2 ? LeftOf(k) : RightOf(k);
+      row += static_cast<char>(c.r);
+      row += static_cast<char>(c.g);
+      row += static_cast<char>(c.b);
+    }
+    for (int y = 0; y < kH; ++y) out << row;
+  }
+}
+
+bool HaveFfmpeg() { return std::system("ffmpeg -version > /dev/null 2>&1") == 0; }
+
+bool Encode(const std::string& codecArgs, const std::string& out) {
+  std::string command = "ffmpeg -v error -y -f rawvideo -pix_fmt rgb24 -s 320x240 -r 15 -i in.rgb " + codecArgs +
+                        " " + out + " > /dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+bool Near(host::Rgb a, host::Rgb b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+host::Rgb From565(uint16_t p) {
+  int r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+  return {static_cast<uint8_t>(r << 3 | r >> 2), static_cast<uint8_t>(g << 2 | g >> 4),
+          static_cast<uint8_t>(b << 3 | b >> 2)};
+}
+
+std::string Show(host::Rgb c) {
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+struct Codec {
+  const char* name;
+  const char* args;
+  int tolerance;  // lossy codecs may move a colour a little
+};
+
+const Codec kCodecs[] = {
+    {"Microsoft Video 1", "-c:v msvideo1 -pix_fmt rgb555le", 8},
+    {"Cinepak", "-c:v cinepak", 24},
+    {"8-bit raw with a palette",
+     "-vf 'split[a][b];[a]palettegen=max_colors=16:reserve_transparent=0[p];[b][p]paletteuse=dither=none' "
+     "-c:v rawvideo -pix_fmt pal8",
+     0},
+};
+
+// Samples asked for in this order: in sequence, skipping ahead, back, repeated.
+const int kOrder[] = {0, 1, 2, 5, 11, 3, 3, 4, 0, 10};
+
+}  // namespace
+
+TEST(SdlMovie, EraCodecsDecodeToTheirColoursInAnyOrder) {
+  if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  ScratchDir dir("sdlmovie");
+  WriteSource("in.rgb");
+  for (const Codec& codec : kCodecs) {
+    SCOPED_TRACE(codec.name);
+    ASSERT_TRUE(Encode(codec.args, "movie.avi"));
+    host::MovieInfo info;
+    int id = host::MovieOpen("movie.avi", &info);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(info.width, kW);
+    EXPECT_EQ(info.height, kH);
+    EXPECT_EQ(info.rate, 15u);
+    EXPECT_EQ(info.scale, 1u);
+    EXPECT_EQ(info.samples, kSamples);
+
+    // Rows at a pitch wider than the picture: the gap is never written.
+    const int pitch = kW + 8;
+    std::vector<uint16_t> picture(static_cast<size_t>(pitch) * kH, 0xBEEF);
+    std::vector<uint8_t> indices(static_cast<size_t>(pitch) * kH, 0xEE);
+    host::Rgb palette[256];
+    for (int k : kOrder) {
+      SCOPED_TRACE("sample " + std::to_string(k));
+      ASSERT_TRUE(host::MovieDecodeRgb565(id, k, picture.data(), pitch));
+      for (int y : {0, kH / 2, kH - 1}) {
+        const uint16_t* row = picture.data() + static_cast<size_t>(y) * pitch;
+        EXPECT_TRUE(Near(From565(row[kW / 4]), LeftOf(k), codec.tolerance + 8)) << Show(From565(row[kW / 4]));
+        EXPECT_TRUE(Near(From565(row[3 * kW / 4]), RightOf(k), codec.tolerance + 8)) << Show(From565(row[3 * kW / 4]));
+        EXPECT_EQ(row[kW], 0xBEEF);
+      }
+      ASSERT_TRUE(host::MovieDecodeIndexed(id, k, indices.data(), pitch, palette));
+      for (int y : {0, kH / 2, kH - 1}) {
+        const uint8_t* row = indices.data() + static_cast<size_t>(y) * pitch;
+        // The 3-3-2 palette of the full-colour codecs is coarse.
+        int tolerance = codec.tolerance == 0 ? 0 : 40;
+        EXPECT_TRUE(Near(palette[row[kW / 4]], LeftOf(k), tolerance)) << Show(palette[row[kW / 4]]);
+        EXPECT_TRUE(Near(palette[row[3 * kW / 4]], RightOf(k), tolerance)) << Show(palette[row[3 * kW / 4]]);
+        EXPECT_EQ(row[kW], 0xEE);
+      }
+    }
+    EXPECT_FALSE(host::MovieDecodeRgb565(id, -1, picture.data(), pitch));
+    EXPECT_FALSE(host::MovieDecodeRgb565(id, 0, picture.data(), kW - 1));  // rows too short
+    host::MovieClose(id);
+    EXPECT_FALSE(host::MovieDecodeRgb565(id, 0, picture.data(), pitch));
+  }
+}
+
+TEST(SdlMovie, BrokenFilesAreRefusedOrDecodeWithoutHarm) {
+  if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  ScratchDir dir("sdlmoviebad");
+  WriteSource("in.rgb");
+  ASSERT_TRUE(Encode("-c:v msvideo1 -pix_fmt rgb555le", "good.avi"));
+  std::ifstream in("good.avi", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ScratchDir::Write("half.avi", bytes.substr(0, bytes.size() / 2));
+  ScratchDir::Write("header.avi", bytes.substr(0, 300));
+  ScratchDir::Write("noise.avi", std::string(5000, '\x5A'));
+  ScratchDir::Write("empty.avi", std::string());
+  host::MovieInfo info;
+  EXPECT_EQ(host::MovieOpen("missing.avi", &info), 0);
+  EXPECT_EQ(host::MovieOpen("noise.avi", &info), 0);
+  EXPECT_EQ(host::MovieOpen("empty.avi", &info), 0);
+  EXPECT_EQ(host::MovieOpen(nullptr, &info), 0);
+  for (const char* name : {"half.avi", "header.avi"}) {
+    SCOPED_TRACE(name);
+    host::MovieInfo i;
+    int id = host::MovieOpen(name, &i);
+    if (!id) continue;  // refusing is fine; decoding must then be harmless
+    std::vector<uint16_t> picture(static_cast<size_t>(i.width) * i.height);
+    for (int k : kOrder) host::MovieDecodeRgb565(id, k, picture.data(), i.width);
+    host::MovieClose(id);
+  }
+}
