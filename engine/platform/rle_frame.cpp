@@ -68,7 +68,7 @@ void Store(RleFrame& frame, const std::vector<uint8_t>& stream, int width, int h
 template <bool kMirrored>
 void Encode(RleFrame& frame, const uint8_t* pixels, int width, int height) {
   std::vector<uint8_t> stream;
-  if (!pixels || width < 0 || height < 0) {
+  if (width < 0 || height < 0 || (!pixels && width > 0 && height > 0)) {
     Store(frame, stream, 0, 0);
     return;
   }
