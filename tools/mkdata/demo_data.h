@@ -1,0 +1,37 @@
+// The demo data set: every file that the registered frames load, made from
+// nothing but generated shapes, synthesised sounds and Debian's GNU Unifont.
+#pragma once
+
+#include <string>
+
+#include "tools/mkdata/unifont.h"
+
+namespace mkdata {
+
+struct DemoContext {
+  std::string dir;  // where the files go
+  Unifont font;
+  std::string Path(const std::string& name) const { return dir + "/" + name; }
+};
+
+// Writes the whole set into dir (made when missing); false on any failure,
+// with the reason on stderr.
+bool WriteDemoData(const std::string& dir);
+
+// The parts, one per screen or kind of file.
+bool WriteFonts(const DemoContext& demo);
+bool WriteGlobalIni(const DemoContext& demo);
+bool WriteLogo(const DemoContext& demo);
+bool WriteTitle(const DemoContext& demo);
+bool WriteStaff(const DemoContext& demo);
+bool WriteMovies(const DemoContext& demo);
+bool WriteMusic(const DemoContext& demo);
+
+// The CD tracks the demo screens play.
+constexpr int kOpeningTrack = 2;
+constexpr int kEndingTrack = 3;
+constexpr int kTitleMusicTrack = 14;
+constexpr int kStaffTrack = 15;
+constexpr int kGameOverTrack = 16;
+
+}  // namespace mkdata

@@ -1,0 +1,46 @@
+// The CD tracks: music/trackNN.wav, each a short tune with a bass line.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tools/mkdata/demo_data.h"
+#include "tools/mkdata/synth.h"
+
+namespace mkdata {
+
+namespace {
+
+struct Track {
+  int number;
+  const char* melody;
+  const char* bass;
+  double bpm;
+  double seconds;
+};
+
+const Track kTracks[] = {
+    {kOpeningTrack, "C5 E5 G5 C6:2 B5 G5 E5:2 F5 A5 C6 F6:2 E6 C6 G5:2", "C3:4 F3:4 C3:4 G3:4", 132, 20},
+    {kEndingTrack, "E5:2 D5 C5 D5:2 E5:2 G5:2 E5 D5 C5:4", "C3:4 G2:4 A2:4 F2:4", 96, 24},
+    {kTitleMusicTrack, "G4 C5 E5 G5:2 E5 C5 D5:2 F5 A5 G5:2 R E5 D5 C5:2",
+     "C3:2 G3:2 F3:2 G3:2 A2:2 E3:2 F3:2 G3:2", 140, 40},
+    {kStaffTrack, "C5:2 G4 A4 E5:2 C5:2 F5:2 E5 D5 C5:4 G5:2 F5 E5 D5:4",
+     "C3:4 A2:4 F2:4 G2:4", 110, 50},
+    {kGameOverTrack, "C5 B4 Bb4 A4:2 Ab4 G4:4", "C3:4 G2:4", 80, 6},
+};
+
+}  // namespace
+
+bool WriteMusic(const DemoContext& demo) {
+  std::error_code ec;
+  std::filesystem::create_directories(demo.Path("music"), ec);
+  for (const Track& t : kTracks) {
+    Signal loop = Tune(Wave::Square, t.melody, t.bpm, 0.25);
+    MixInto(&loop, Tune(Wave::Triangle, t.bass, t.bpm, 0.35));
+    char name[32];
+    std::snprintf(name, sizeof name, "music/track%02d.wav", t.number);
+    if (!SaveSound(demo.Path(name), Repeat(loop, t.seconds))) return false;
+  }
+  return true;
+}
+
+}  // namespace mkdata

@@ -1,0 +1,31 @@
+#include "tools/mkdata/sprite_sheet.h"
+
+namespace mkdata {
+
+int SpriteSheet::AddPicture(const Canvas& picture) {
+  datakit::SpriteFrame frame;
+  frame.width = static_cast<uint16_t>(picture.Width());
+  frame.height = static_cast<uint16_t>(picture.Height());
+  frame.pixels = picture.Pixels();
+  sprite_.frames.push_back(std::move(frame));
+  return static_cast<int>(sprite_.frames.size()) - 1;
+}
+
+void SpriteSheet::AddFrame(int action, int picture, bool centred) {
+  if (action < 0 || picture < 0 || static_cast<size_t>(picture) >= sprite_.frames.size()) return;
+  if (anim_.actions.size() <= static_cast<size_t>(action)) anim_.actions.resize(static_cast<size_t>(action) + 1);
+  const datakit::SpriteFrame& pic = sprite_.frames[static_cast<size_t>(picture)];
+  datakit::AnimFrame frame;
+  datakit::AnimPart part;
+  part.x = centred ? -pic.width / 2 : 0;
+  part.y = centred ? -pic.height / 2 : 0;
+  part.sprFrame = picture;
+  frame.parts.push_back(part);
+  anim_.actions[static_cast<size_t>(action)].push_back(frame);
+}
+
+bool SpriteSheet::Save(const std::string& dir, const std::string& name) const {
+  return datakit::SaveSprite(dir + "/" + name + ".spr", sprite_) && datakit::SaveAnim(dir + "/" + name + ".act", anim_);
+}
+
+}  // namespace mkdata

@@ -1,0 +1,29 @@
+// Builds a sprite file and its animation table together: every picture added
+// becomes one sprite frame, and actions are lists of those pictures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/datakit/anim_writer.h"
+#include "tools/datakit/sprite_writer.h"
+#include "tools/mkdata/canvas.h"
+
+namespace mkdata {
+
+class SpriteSheet {
+ public:
+  // Adds a picture; returns its sprite frame number.
+  int AddPicture(const Canvas& picture);
+  // Action `action` gets one more frame showing `picture` centred on the
+  // drawing point (or with its top-left corner there when `centred` is false).
+  void AddFrame(int action, int picture, bool centred = true);
+  // Saves "<name>.spr" and "<name>.act" into dir.
+  bool Save(const std::string& dir, const std::string& name) const;
+
+ private:
+  datakit::SpriteSpec sprite_;
+  datakit::AnimSpec anim_;
+};
+
+}  // namespace mkdata
