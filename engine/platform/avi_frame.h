@@ -1,0 +1,44 @@
+// The movie frame (frame type "visual"): plays an AVI full screen in the
+// 320x240 16-bit mode with a music track under it, timed by the wall clock,
+// then changes to the frame its setting "nextframe" names.
+#pragma once
+
+#include <cstdint>
+#include <new>
+#include <vector>
+
+#include "engine/core/frame.h"
+#include "engine/host/host.h"
+
+class CAviFrame : public CFrame {
+ public:
+  CAviFrame() = default;
+  ~CAviFrame() override;
+  CObject* CreateObject() const override { return new (std::nothrow) CAviFrame; }
+
+  // Movie mode, music ("track"), and the movie named by "aviname".
+  void Init() override;
+  // Shows the sample due by the clock until the last one, Esc or quit; then
+  // changes to "nextframe".
+  void Run() override;
+  // Closes the movie, frees the frame's resources and leaves the movie mode.
+  void Exit() override;
+
+  // The sample due `ms` milliseconds into the movie (late ones are skipped).
+  static int32_t TimeToSample(const host::MovieInfo& info, uint32_t ms);
+
+  int32_t sample = 0;       // the sample shown last
+  int32_t sampleCount = 0;  // 0 when no movie could be opened
+  int movie = 0;            // the host's movie, 0 when none is open
+  host::MovieInfo streamInfo;
+  std::vector<uint16_t> picture;  // one decoded sample, sized from the movie
+
+ private:
+  void OpenMovie();
+  void CloseMovie();
+  void ShowPicture();
+};
+
+// The only size the movie frame plays.
+constexpr int kMovieWidth = 320;
+constexpr int kMovieHeight = 240;
