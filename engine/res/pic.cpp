@@ -7,9 +7,11 @@ static const RegisterResource<CPic> kRegPic("pic");
 
 constexpr size_t kHeaderBytes = 128;
 constexpr size_t kPaletteBytes = 768;
-// One run of two bytes gives at most 63 pixels, so no run-length data can fill
-// more than 32 pixels per byte: a header asking for more is not a picture.
-constexpr size_t kMaxPixelsPerByte = 32;
+// One run of two bytes gives at most 63 pixels, so run-length data fill fewer
+// than 32 pixels per byte. A header asking for far more than that (a slack of
+// 64 per byte, and 64 for no data at all) is not a picture, and asks for memory
+// that no file of that size could need.
+constexpr size_t kMaxPixelsPerByte = 64;
 
 void CPic::Clear() {
   pixels.clear();
@@ -42,7 +44,7 @@ bool CPic::LoadBytes(const uint8_t* data, size_t size) {
   size_t runBytes = size - kHeaderBytes - kPaletteBytes;
   if (w <= 0 || h <= 0) return false;
   size_t total = static_cast<size_t>(w) * static_cast<size_t>(h);
-  if (total > runBytes * kMaxPixelsPerByte) return false;
+  if (total > (runBytes + 1) * kMaxPixelsPerByte) return false;
 
   // The data are one stream of width x height bytes, no per-line padding; a
   // run is cut at the end of the picture, and the data may end early (zeros).
