@@ -20,6 +20,8 @@ enum TestMask : uint8_t {
   MASK_LOWER_HALF = 2,  // rows 16..31 solid
   MASK_LEFT_HALF = 3,   // columns 0..15 solid
 };
+// Mask whose rows r..31 are solid (surface r pixels below the cell's top).
+inline uint8_t MaskFromRow(int r) { return static_cast<uint8_t>(4 + r); }
 
 class ActorWorld {
  public:
@@ -31,13 +33,14 @@ class ActorWorld {
     mapAttr.height = heightCells;
     mapAttr.maskTiles.assign(static_cast<size_t>(widthCells * heightCells), 0);
     mapAttr.types.assign(static_cast<size_t>(widthCells * heightCells), 0);
-    tileAttr.count = 4;
-    tileAttr.masks.assign(4 * 1024, 0);
+    tileAttr.count = 4 + 32;
+    tileAttr.masks.assign(static_cast<size_t>(tileAttr.count) * 1024, 0);
     for (int y = 0; y < 32; ++y) {
       for (int x = 0; x < 32; ++x) {
         tileAttr.masks[1024 + y * 32 + x] = 1;
         tileAttr.masks[2048 + y * 32 + x] = y >= 16 ? 1 : 0;
         tileAttr.masks[3072 + y * 32 + x] = x < 16 ? 1 : 0;
+        for (int r = 0; r < 32; ++r) tileAttr.masks[(4 + r) * 1024 + y * 32 + x] = y >= r ? 1 : 0;
       }
     }
     context->mapAttr = &mapAttr;
@@ -59,6 +62,21 @@ class ActorWorld {
   void FillRows(int fromRow, int toRow, uint8_t type) {
     for (int cy = fromRow; cy <= toRow; ++cy)
       for (int cx = 0; cx < mapAttr.width; ++cx) SetCell(cx, cy, MASK_FULL, type);
+  }
+
+  // Ground of `type` whose surface is at pixel row `surfaceY` in columns
+  // [fromCol, toCol], solid down to the map's bottom.
+  void Ground(int fromCol, int toCol, int surfaceY, uint8_t type) {
+    for (int cx = fromCol; cx <= toCol; ++cx) {
+      SetCell(cx, surfaceY / 32, MaskFromRow(surfaceY % 32), type);
+      for (int cy = surfaceY / 32 + 1; cy < mapAttr.height; ++cy) SetCell(cx, cy, MASK_FULL, type);
+    }
+  }
+  void Physics(float gravity, float maxFall, float air, float earth) {
+    context->stdGravity = gravity;
+    context->maxGravity = maxFall;
+    context->airFriction = air;
+    context->earthFriction = earth;
   }
 
   // Adds an actor of class T to the context (which owns it) after its Init.
