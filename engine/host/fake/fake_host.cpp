@@ -122,6 +122,7 @@ void SetMusicTrackLength(uint32_t ms) { S().musicLength = ms; }
 
 void AddMovie(const std::string& path, FakeMovie movie) { S().movieFiles[path] = std::move(movie); }
 const std::vector<int>& MovieReads() { return S().movieReads; }
+int MoviesOpen() { return static_cast<int>(S().openMovies.size()); }
 
 }  // namespace fakehost
 

@@ -88,5 +88,7 @@ struct FakeMovie {
 void AddMovie(const std::string& path, FakeMovie movie);
 // Every sample index decoded, in order.
 const std::vector<int>& MovieReads();
+// How many movies are open now.
+int MoviesOpen();
 
 }  // namespace fakehost
