@@ -90,6 +90,10 @@ void ResourceTable::Read(const std::string& path, bool reportMissing) {
     }
     return;
   }
+  LoadIniText(text);
+}
+
+void ResourceTable::LoadIniText(const std::string& text) {
   std::vector<std::string> words;
   for (const std::string& line : SplitTextLines(text, 127)) {
     Tokenize(line, &words);

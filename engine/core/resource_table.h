@@ -29,6 +29,8 @@ class ResourceTable {
   void LoadIni(const std::string& name);
   // "global.ini": like LoadIni, but a missing file is not reported.
   void LoadGlobalIni(const std::string& name);
+  // Runs the "load" and "set" lines of ini text already in memory.
+  void LoadIniText(const std::string& text);
   void ClearResources();
 
   CRes* FindRes(const std::string& fileName) const;
