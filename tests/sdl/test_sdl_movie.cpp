@@ -9,6 +9,7 @@
 
 #include "engine/host/host.h"
 #include "tests/scratch_dir.h"
+#include "tools/datakit/avi_writer.h"
 
 namespace {
 
@@ -146,6 +147,69 @@ TEST(SdlMovie, BrokenFilesAreRefusedOrDecodeWithoutHarm) {
     if (!id) continue;  // refusing is fine; decoding must then be harmless
     std::vector<uint16_t> picture(static_cast<size_t>(i.width) * i.height);
     for (int k : kOrder) host::MovieDecodeRgb565(id, k, picture.data(), i.width);
+    host::MovieClose(id);
+  }
+}
+
+// Our own writer's movies (uncompressed 8-bit, RLE8, uncompressed 16-bit)
+// decode to exactly the colours written, with and without an index.
+TEST(SdlMovie, DatakitMoviesDecodeExactly) {
+  ScratchDir dir("sdlmoviekit");
+  datakit::AviSpec base;
+  base.rate = 15;
+  for (int i = 0; i < 6; ++i) base.palette[i + 1] = {kColours[i].r, kColours[i].g, kColours[i].b};
+  for (int k = 0; k < kSamples; ++k) {
+    std::vector<uint8_t> f8(static_cast<size_t>(kW) * kH);
+    std::vector<uint16_t> f16(f8.size());
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        int colour = x < kW / 2 ? k % 6 : (k + 1) % 6;
+        f8[static_cast<size_t>(y) * kW + x] = static_cast<uint8_t>(colour + 1);
+        f16[static_cast<size_t>(y) * kW + x] = datakit::Rgb555(kColours[colour].r, kColours[colour].g, kColours[colour].b);
+      }
+    base.frames8.push_back(std::move(f8));
+    base.frames16.push_back(std::move(f16));
+  }
+  struct Case {
+    const char* name;
+    datakit::AviCodec codec;
+    bool index;
+  } cases[] = {
+      {"raw 8-bit", datakit::AviCodec::kRaw8, true},
+      {"RLE8", datakit::AviCodec::kRle8, true},
+      {"raw 16-bit", datakit::AviCodec::kRaw16, true},
+      {"RLE8 without an index", datakit::AviCodec::kRle8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    datakit::AviSpec spec = base;
+    spec.codec = c.codec;
+    spec.writeIndex = c.index;
+    ASSERT_TRUE(datakit::SaveAvi("kit.avi", spec));
+    host::MovieInfo info;
+    int id = host::MovieOpen("kit.avi", &info);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(info.width, kW);
+    EXPECT_EQ(info.height, kH);
+    EXPECT_EQ(info.samples, kSamples);
+    std::vector<uint16_t> picture(static_cast<size_t>(kW) * kH);
+    std::vector<uint8_t> indices(picture.size());
+    host::Rgb palette[256];
+    for (int k : kOrder) {
+      SCOPED_TRACE("sample " + std::to_string(k));
+      ASSERT_TRUE(host::MovieDecodeRgb565(id, k, picture.data(), kW));
+      ASSERT_TRUE(host::MovieDecodeIndexed(id, k, indices.data(), kW, palette));
+      for (int y : {0, kH - 1}) {
+        for (int x : {0, kW / 2 - 1, kW / 2, kW - 1}) {
+          host::Rgb want = x < kW / 2 ? LeftOf(k) : RightOf(k);
+          uint16_t p = picture[static_cast<size_t>(y) * kW + x];
+          EXPECT_TRUE(Near(From565(p), want, 8)) << x << "," << y << ": " << Show(From565(p));
+          host::Rgb q = palette[indices[static_cast<size_t>(y) * kW + x]];
+          int tolerance = c.codec == datakit::AviCodec::kRaw16 ? 40 : 0;
+          EXPECT_TRUE(Near(q, want, tolerance)) << x << "," << y << ": " << Show(q);
+        }
+      }
+    }
     host::MovieClose(id);
   }
 }
