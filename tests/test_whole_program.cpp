@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/screens/progress.h"
+#include "game/screens/startup.h"
+#include "tests/demo_data_dir.h"
+#include "tests/test_support.h"
+#include "tools/mkdata/demo_data.h"
+
+namespace {
+
+constexpr int kCtrl = 0x11, kUp = 0x26;
+
+// A short movie for the fake host: the demo set's movie files are only read
+// by the real one.
+fakehost::FakeMovie ShortMovie() {
+  fakehost::FakeMovie movie;
+  movie.info.width = 320;
+  movie.info.height = 240;
+  movie.info.rate = 10;
+  movie.info.scale = 1;
+  movie.info.samples = 5;
+  for (int i = 0; i < 5; ++i) movie.frames565.emplace_back(320 * 240, static_cast<uint16_t>(0x1234 * (i + 1)));
+  for (int i = 0; i < 5; ++i) movie.frames8.emplace_back(320 * 240, static_cast<uint8_t>(i + 1));
+  return movie;
+}
+
+class WholeProgram : public ::testing::TestWithParam<ProgramKind> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(DemoDataDir::Ready());
+    ResetEngineGlobals();
+    ResetProgress();
+    TheProgram = GetParam();
+  }
+  void TearDown() override {
+    fakehost::SetPumpHook(nullptr);
+    ResetEngineGlobals();
+    ResetProgress();
+  }
+  DemoDataDir demo_;
+};
+
+// From the logo through the opening movie to the title, where Up chooses the
+// last entry and A quits.
+TEST_P(WholeProgram, LogoMovieTitleQuit) {
+  fakehost::AddMovie("opening.avi", ShortMovie());
+  fakehost::AddMovie("opening8.avi", ShortMovie());
+  std::vector<std::string> frames;
+  fakehost::SetPumpHook([&frames] {
+    if (!CurrentFrame) return;
+    const std::string name = CurrentFrame->GetName();
+    if (!frames.empty() && frames.back() == name) return;
+    frames.push_back(name);
+    if (name == "title") {
+      const uint32_t now = fakehost::Now();
+      fakehost::HoldKey(kUp, now + 100, now + 140);
+      fakehost::HoldKey(kCtrl, now + 400, now + 440);
+    }
+  });
+  EXPECT_EQ(GameMain(), 0);
+  EXPECT_EQ(frames, (std::vector<std::string>{"vuqlogo", "opening", "title"}));
+  EXPECT_TRUE(fakehost::Boxes().empty());
+  EXPECT_FALSE(fakehost::MovieReads().empty());
+  const auto& music = fakehost::MusicCommands();
+  auto played = [&music](int track) {
+    return std::find(music.begin(), music.end(), "play " + std::to_string(track)) != music.end();
+  };
+  EXPECT_TRUE(played(mkdata::kOpeningTrack));
+  EXPECT_TRUE(played(14));
+  EXPECT_FALSE(TheFrameManager.IsRunning());
+  EXPECT_FALSE(fakehost::WindowExists());  // shut down in order
+  // The title was shown: its last picture is not a single colour.
+  const fakehost::Picture& last = fakehost::LastPicture();
+  ASSERT_FALSE(last.pixels.empty());
+  EXPECT_NE(std::count(last.pixels.begin(), last.pixels.end(), last.pixels[0]),
+            static_cast<long>(last.pixels.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, WholeProgram,
+                         ::testing::Values(ProgramKind::DDraw, ProgramKind::DDSoft, ProgramKind::Gdi),
+                         [](const auto& info) {
+                           return info.param == ProgramKind::DDraw    ? std::string("DDraw")
+                                  : info.param == ProgramKind::DDSoft ? std::string("DDSoft")
+                                                                      : std::string("Gdi");
+                         });
+
+}  // namespace
