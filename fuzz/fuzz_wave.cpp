@@ -1,13 +1,20 @@
 #include <vector>
 
 #include "engine/host/fake/fake_host.h"
+#include "engine/platform/sound.h"
 #include "engine/res/wave.h"
 #include "fuzz/targets.h"
 
 int FuzzWave(const uint8_t* data, size_t size) {
   fakehost::Reset();
-  CWave wave;
-  wave.LoadBytes(std::vector<uint8_t>(data, data + size));
+  // With a device open, whatever the chunk walk finds also reaches the buffer.
+  InitSound();
+  {
+    CWave wave;
+    wave.LoadBytes(std::vector<uint8_t>(data, data + size));
+    wave.buffer.PlayFromStart();
+  }
+  ReleaseSound();
   return 0;
 }
 
