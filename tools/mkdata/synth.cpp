@@ -55,6 +55,7 @@ Signal Sweep(Wave wave, double f0, double f1, double seconds, double volume) {
   size_t n = static_cast<size_t>(seconds * kSampleRate);
   Signal s(n);
   double phase = 0;
+  g_noise = 12345;  // every sound comes out the same, whatever was made before it
   for (size_t i = 0; i < n; ++i) {
     double t = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 0;
     double f = f0 + (f1 - f0) * t;
