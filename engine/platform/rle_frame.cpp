@@ -161,7 +161,14 @@ void Blit(const RleFrame& f, const DrawTarget& t, int x, int y, Put put) {
 }
 
 struct Copy {
-  void operator()(uint8_t* d, const uint8_t* s, int n) const { std::memcpy(d, s, static_cast<size_t>(n)); }
+  void operator()(uint8_t* d, const uint8_t* s, int n) const {
+    // Sprite runs are mostly short: a plain loop beats a library call there.
+    if (n < 16) {
+      for (int i = 0; i < n; ++i) d[i] = s[i];
+    } else {
+      std::memcpy(d, s, static_cast<size_t>(n));
+    }
+  }
 };
 struct Fill {
   uint8_t colour;

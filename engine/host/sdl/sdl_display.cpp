@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/host/host.h"
+#include "engine/host/sdl/palette_convert.h"
 #include "engine/host/sdl/sdl_state.h"
 
 namespace {
@@ -43,15 +44,8 @@ void DisplayClose() {
 
 void PresentIndexed(const uint8_t* pixels, int pitch, const Rgb* palette) {
   if (!pixels || !EnsureTexture(kScreenWidth, kScreenHeight)) return;
-  uint32_t lut[256];
-  for (int i = 0; i < 256; ++i)
-    lut[i] = 0xFF000000u | (uint32_t(palette[i].r) << 16) | (uint32_t(palette[i].g) << 8) | palette[i].b;
   g_rgb.resize(kScreenWidth * kScreenHeight);
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const uint8_t* src = pixels + static_cast<size_t>(y) * pitch;
-    uint32_t* dst = g_rgb.data() + y * kScreenWidth;
-    for (int x = 0; x < kScreenWidth; ++x) dst[x] = lut[src[x]];
-  }
+  sdlhost::ConvertIndexedToArgb(pixels, pitch, palette, kScreenWidth, kScreenHeight, g_rgb.data());
   Show(kScreenWidth, kScreenHeight);
 }
 
