@@ -55,9 +55,10 @@ Canvas Emblem(int squash) {
 bool WriteTitleSprites(const DemoContext& demo) {
   const Unifont& font = demo.font;
   SpriteSheet sheet;
-  Canvas title(560, 150);
-  title.CentredText(font, 280, 0, "QOR", 7, Shade(kGold, 11), Shade(kRed, 4));
-  title.CentredText(font, 280, 116, "a platform adventure", 2, kWhite, Shade(kBlue, 3));
+  // Centred on (320, 160): it must end above the first menu entry at y 220.
+  Canvas title(560, 120);
+  title.CentredText(font, 280, 2, "QOR", 6, Shade(kGold, 11), Shade(kRed, 4));
+  title.CentredText(font, 280, 102, "a platform adventure", 1, kWhite, Shade(kBlue, 3));
   int titlePic = sheet.AddPicture(title);
   sheet.AddFrame(0, titlePic);
   sheet.AddFrame(1, titlePic);
