@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "engine/2d/actor_draw.h"
 #include "engine/2d/context_2d.h"
 #include "engine/core/saturate.h"
 #include "engine/res/act.h"
@@ -168,4 +169,4 @@ int32_t C2dActor::FrameCount() const {
 
 const ActionFrame* C2dActor::CurrentActionFrame() const { return act ? act->Frame(action, frame) : nullptr; }
 
-void C2dActor::DrawAt(int screenX, int screenY) const {}
+void C2dActor::DrawAt(int screenX, int screenY) const { DrawActorAt(*this, screenX, screenY); }
