@@ -305,8 +305,15 @@ TEST(Context2dTest, InitTakesMapsAndSettingsFromTheFrame) {
   datakit::TileSetSpec masks;
   masks.tiles = {datakit::Bytes(1024, 0), datakit::Bytes(1024, 1)};
   ASSERT_TRUE(datakit::SaveTileAttr("level.tat", masks));
+  datakit::ScriptSpec objects;
+  objects.lines = {{"gameActor", {40, 50, 1, 0, 0}, "placed"},
+                   {"bogus", {1, 2}, ""},
+                   {"event", {64, 96, 2, 5}, "an area"},
+                   {"gameActor", {70, 80}, ""}};
+  objects.crlf = true;
+  ASSERT_TRUE(datakit::SaveScript("level.obj", objects));
   datakit::IniSpec ini;
-  ini.loads = {{"mapattr", "level.mat"}, {"tileattr", "level.tat"}};
+  ini.loads = {{"mapattr", "level.mat"}, {"tileattr", "level.tat"}, {"script", "level.obj"}};
   ini.settings = {{"std_gravity", "0.5"}, {"max_gravity", "12"}, {"air_friction", "0.25"},
                   {"earth_friction", "-1.5e0"}};
   ASSERT_TRUE(datakit::SaveIni("stage.ini", ini));
@@ -326,7 +333,18 @@ TEST(Context2dTest, InitTakesMapsAndSettingsFromTheFrame) {
   EXPECT_EQ(context->AttrAt(31, 0), 0);
   EXPECT_EQ(context->AttrAt(32, 0), 3);
   EXPECT_TRUE(fakehost::Boxes().empty());
+  EXPECT_TRUE(context->RunScript(dynamic_cast<CScript*>(frame.GetResOfType("script"))));
+  ASSERT_EQ(context->Actors().size(), 2u);
+  const auto* second = dynamic_cast<const C2dActor*>(context->Actors().back());
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->x, 70.0f);
+  EXPECT_EQ(second->y, 80.0f);
+  const ScriptRecord* area = context->FindEventArea(93, 111);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->args[3], 5);
   frame.Exit();
+  EXPECT_TRUE(context->Actors().empty());
+  EXPECT_TRUE(context->eventAreas.empty());
 
   // A frame that loads neither: nothing is solid and every setting is 0.
   datakit::SaveIni("empty.ini", datakit::IniSpec{});
