@@ -82,7 +82,9 @@ TEST_P(FallTest, OneAirborneTick) {
   EXPECT_FLOAT_EQ(actor->y, row.endY);
   EXPECT_FLOAT_EQ(actor->vy, row.endVy);
   EXPECT_EQ(actor->airborne, row.airborne);
-  if (!row.airborne) EXPECT_GE(actor->y, row.y - 1.0f);  // a landing never lifts above the tick's start
+  if (!row.airborne) {
+    EXPECT_GE(actor->y, row.y - 1.0f);  // a landing never lifts above the tick's start
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FallTest, ::testing::ValuesIn(kFallRows),

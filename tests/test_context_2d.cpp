@@ -96,7 +96,9 @@ TEST_P(EventAreaTest, AreaEdges) {
   world.context->AddEventArea(100, 200, record);
   const ScriptRecord* found = world.context->FindEventArea(row.x, row.y);
   EXPECT_EQ(found != nullptr, row.matches) << row.x << "," << row.y;
-  if (found) EXPECT_EQ(found->args[2], row.kind);
+  if (found) {
+    EXPECT_EQ(found->args[2], row.kind);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EventAreaTest, ::testing::ValuesIn(kAreaRows));
@@ -114,7 +116,9 @@ TEST(Context2dTest, EventRowsTruncateTowardZeroAroundTheOrigin) {
   for (int i = 0; i < 4; ++i) {
     const ScriptRecord* r = world.context->FindEventArea(0, ys[i]);
     EXPECT_EQ(r != nullptr, hits[i]) << ys[i];
-    if (r) EXPECT_EQ(r->args[3], 1);  // the first area in list order
+    if (r) {
+      EXPECT_EQ(r->args[3], 1);  // the first area in list order
+    }
   }
   // Areas at the ends of the int range do not overflow.
   world.context->AddEventArea(INT32_MAX, INT32_MIN, second);

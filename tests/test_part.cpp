@@ -154,7 +154,9 @@ TEST_F(PartTest, PropertiesByKind) {
     EXPECT_EQ(part->mode, row.mode);
     EXPECT_EQ(part->width, 10.0f);
     EXPECT_TRUE(part->airborne);
-    if (row.mode != PART_SCORE) EXPECT_EQ(part->ticksPerFrame, row.ticksPerFrame) << row.kind;
+    if (row.mode != PART_SCORE) {
+      EXPECT_EQ(part->ticksPerFrame, row.ticksPerFrame) << row.kind;
+    }
   }
   const size_t count = context->Actors().size();
   EXPECT_EQ(SpawnPart(&owner, -1, PART_ONCE, 0, 0), nullptr);
