@@ -68,6 +68,13 @@ bool CreateMainWindow(WindowMode mode, const char* caption, int clientWidth, int
   SDL_InitSubSystem(SDL_INIT_JOYSTICK);
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (mode == WindowMode::FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALWAYS_ON_TOP;
+  // Full screen starts at the desktop's size, so that the window covers it even
+  // where no window manager acts on the full-screen request.
+  SDL_DisplayMode desktop;
+  if (mode == WindowMode::FullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    clientWidth = desktop.w;
+    clientHeight = desktop.h;
+  }
   g_window = SDL_CreateWindow(caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
                               clientHeight, flags);
   if (!g_window) return false;
