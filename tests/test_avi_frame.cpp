@@ -203,6 +203,19 @@ TEST_F(AviFrameTest, ASecondVisitPlaysTheMovieAgain) {
   EXPECT_EQ(GetDirectDraw()->modeBits, 8);
 }
 
+TEST_F(AviFrameTest, WithoutTheMovieModeTheMovieStillRunsItsTimeUnseen) {
+  fakehost::AddMovie("movie.avi", MakeMovie(320, 240, 15, 3));
+  FailDisplayModes(true);
+  AdvanceEachPump(70);
+  RunOpening();
+  FailDisplayModes(false);
+  ASSERT_FALSE(fakehost::Boxes().empty());
+  EXPECT_EQ(fakehost::Boxes()[0].text.rfind("InitVisual::Failed", 0), 0u) << fakehost::Boxes()[0].text;
+  EXPECT_EQ(fakehost::MovieReads(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(fakehost::PresentCount(), 0);
+  EXPECT_EQ(TheFrameManager.Next(), "title");
+}
+
 TEST(AviFrameClock, TimeToSample) {
   struct Case {
     uint32_t rate, scale, ms;
