@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <random>
 #include <vector>
 
 #include "engine/2d/actor_ref.h"
+#include "fuzz/fuzz_actor_world.h"
 #include "game/actors/game_actor.h"
 #include "tests/actor_world.h"
 
@@ -123,4 +125,17 @@ TEST(ActorLifetimeTest, AnActorMadeByNameIsInitialisedBeforeItIsPlaced) {
   EXPECT_EQ(world.context->Actors().back(), made);
   EXPECT_EQ(world.context->CreateActor("no such actor"), nullptr);
   EXPECT_EQ(world.context->Actors().size(), 1u);
+}
+
+// The actor-world fuzz body over many generated inputs, so that the normal
+// (sanitized) test run covers it too.
+TEST(ActorLifetimeTest, GeneratedWorldsRunClean) {
+  std::mt19937 gen(20261214);
+  for (int run = 0; run < 400; ++run) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(gen() % 600));
+    for (uint8_t& b : bytes) b = static_cast<uint8_t>(gen());
+    FuzzActorWorld(bytes.data(), bytes.size());
+  }
+  FuzzActorWorld(nullptr, 0);
+  ResetEngineGlobals();
 }
