@@ -386,3 +386,19 @@ TEST(GameActorTest, InitAndRegistration) {
   delete made;
   EXPECT_EQ(NewActorByName("gameactor"), nullptr);
 }
+
+TEST(PhysicsTest, ANanPositionOverSolidGroundEndsItsStep) {
+  // NaN reads as pixel 0, which is solid here, and never moves by a step.
+  ActorWorld world(2, 2);
+  world.Physics(0.5f, 8.0f, 0.25f, 0.25f);
+  world.FillRows(0, 1, 2);
+  C2dActor* actor = world.Add<C2dActor>(NAN, NAN, 10, 40);
+  actor->airborne = false;
+  ApplyGravity(actor);
+  actor->vx = 3;
+  MoveHorizontal(actor);
+  actor->airborne = true;
+  actor->vy = -3;
+  ApplyGravity(actor);
+  EXPECT_TRUE(std::isnan(actor->y));
+}

@@ -26,19 +26,19 @@ Physics CurrentPhysics() {
   return p;
 }
 
-// One-pixel steps. Far from the origin a float no longer changes by 1, and a
-// loop waiting for it to move would never end, so a step that changes nothing
-// reports false and ends the loop.
+// One-pixel steps. Far from the origin a float no longer changes by 1, and NaN
+// never changes at all (yet reads as pixel 0); a loop waiting for either to
+// move would never end, so such a step reports false and ends the loop.
 bool StepUp(float& v) {
   const float before = v;
   v -= 1.0f;
-  return v != before;
+  return v < before;
 }
 
 bool StepDown(float& v) {
   const float before = v;
   v += 1.0f;
-  return v != before;
+  return v > before;
 }
 
 }  // namespace
