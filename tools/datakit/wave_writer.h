@@ -49,7 +49,7 @@ std::vector<uint8_t> WriteWave(const WaveSpec& spec);
 bool SaveWave(const std::string& path, const WaveSpec& spec);
 
 // `count` frames of a square wave of the given period (in frames), full
-// swing, in the spec's sample format (8-bit unsigned or 16-bit signed).
+// swing, in the wave's sample format (8-bit unsigned or 16-bit signed).
 std::vector<uint8_t> SquareWave(const WaveSpec& spec, uint32_t count, uint32_t period);
 
 }  // namespace datakit
