@@ -216,6 +216,16 @@ TEST_F(AviFrameTest, WithoutTheMovieModeTheMovieStillRunsItsTimeUnseen) {
   EXPECT_EQ(TheFrameManager.Next(), "title");
 }
 
+TEST_F(AviFrameTest, TheWindowedProgramPlaysTheEightBitMovie) {
+  ScratchDir::Write("opening.ini", "set aviname movie.avi\nset avi8name movie8.avi\nset nextframe title\n");
+  fakehost::AddMovie("movie8.avi", MakeMovie(320, 240, 15, 3));
+  TheProgram = ProgramKind::Gdi;
+  AdvanceEachPump(70);
+  RunOpening();
+  EXPECT_TRUE(fakehost::Boxes().empty());
+  EXPECT_EQ(fakehost::MovieReads(), (std::vector<int>{1, 2}));
+}
+
 TEST(AviFrameClock, TimeToSample) {
   struct Case {
     uint32_t rate, scale, ms;

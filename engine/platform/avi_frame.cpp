@@ -10,6 +10,7 @@
 #include "engine/platform/cd_audio.h"
 #include "engine/platform/display.h"
 #include "engine/platform/display_device.h"
+#include "engine/platform/program.h"
 #include "engine/platform/screen.h"
 
 static const RegisterClass<CAviFrame> kRegAviFrame;
@@ -41,7 +42,8 @@ void CAviFrame::Init() {
 // no samples and goes straight on to "nextframe".
 void CAviFrame::OpenMovie() {
   CloseMovie();
-  const std::string name = GetSetting("aviname");
+  // The windowed program plays the 8-bit edition of the movie.
+  const std::string name = GetSetting(TheProgram == ProgramKind::Gdi ? "avi8name" : "aviname");
   host::MovieInfo info;
   int id = host::MovieOpen(ResolveDataPath(name).c_str(), &info);
   if (!id) {

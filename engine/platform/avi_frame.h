@@ -16,7 +16,8 @@ class CAviFrame : public CFrame {
   ~CAviFrame() override;
   CObject* CreateObject() const override { return new (std::nothrow) CAviFrame; }
 
-  // Movie mode, music ("track"), and the movie named by "aviname".
+  // Movie mode, music ("track"), and the movie named by "aviname" ("avi8name"
+  // in the windowed program).
   void Init() override;
   // Shows the sample due by the clock until the last one, Esc or quit; then
   // changes to "nextframe".
