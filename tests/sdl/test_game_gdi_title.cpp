@@ -75,6 +75,13 @@ TEST(GameGdi, ShowsTheTitleMenuAndEndsWithZeroOnSigterm) {
     if (chdir(DemoDataDir::Folder().c_str()) != 0) _exit(90);
     // A machine without a sound card still runs the game silently.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // In a sanitizer build the X libraries that SDL loads and unloads leave
+    // allocations behind that would turn the exit code into 1; the game's own
+    // memory is checked by the tests on the fake host.
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    if (!asan.empty()) asan += ":";
+    asan += "detect_leaks=0";
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(91);
   }
