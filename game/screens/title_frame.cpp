@@ -1,6 +1,7 @@
 #include "game/screens/title_frame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 #include "engine/core/frame_manager.h"
@@ -51,7 +52,9 @@ void CTitleFrame::Run() {
   while (running && !QuitRequested) {
     if (MainKeyPad) MainKeyPad->Poll();
     if (MainJoyPad) MainJoyPad->Poll();
-    ++tickCount;
+    // A title left standing for a year must not overflow its counter; the
+    // picture stopped changing long before.
+    if (tickCount < INT32_MAX) ++tickCount;
     if (view) view->UpdateCamera();
     if (tickCount == kTitleSoundTick) PlayWave("title.wav");
 
