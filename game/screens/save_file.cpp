@@ -34,7 +34,7 @@ bool LoadGame() {
   if (!file.Open(kSaveName, DiskFile::kRead)) return false;
   // A file of another size or with a point outside the table is not a save of
   // this game; it must not change the progress or index the table.
-  unsigned char bytes[kSaveBytes + 1];
+  unsigned char bytes[kSaveBytes];
   bool whole = file.GetSize() == kSaveBytes && file.Read(bytes, kSaveBytes);
   file.Close();
   if (!whole) return false;

@@ -149,5 +149,7 @@ void CTitleFrame::ReadPad(CController* pad, int* selection, int* padLabel) {
 }
 
 void CTitleFrame::Exit() {
-  if (!QuitRequested) CFrame::Exit();
+  if (QuitRequested) return;
+  CFrame::Exit();
+  titleSprite = nullptr;  // freed with the frame's resources
 }
