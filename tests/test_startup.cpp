@@ -4,15 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/progress.h"
 #include "game/screens/startup.h"
+#include "tests/demo_data_dir.h"
 #include "tests/test_support.h"
 
 namespace {
 
 class StartupTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetEngineGlobals(); }
-  void TearDown() override { ResetEngineGlobals(); }
+  void SetUp() override {
+    ASSERT_TRUE(DemoDataDir::Ready());
+    ResetEngineGlobals();
+    ResetProgress();
+    fakehost::CloseWindowAt(500);  // the run ends in the logo, as a closed window ends it
+  }
+  void TearDown() override {
+    ResetEngineGlobals();
+    ResetProgress();
+  }
+  DemoDataDir demo_;
 
   // Positions of the given calls in the host's log; -1 where a call is missing.
   static std::vector<long> Positions(const std::vector<std::string>& calls) {
@@ -47,6 +58,32 @@ TEST_F(StartupTest, ServicesComeUpAndGoDownInOrder) {
   ASSERT_NE(MainJoyPad, nullptr);
   EXPECT_EQ(MainJoyPad->joystickId, 0);
   EXPECT_TRUE(TheFrameManager.Frames().empty());  // shut-down freed every frame
+}
+
+TEST_F(StartupTest, TheFirstFrameIsTheLogoAndItsIniIsTheFirstRead) {
+  std::vector<std::string> frames;
+  fakehost::SetPumpHook([&frames] {
+    if (CurrentFrame && (frames.empty() || frames.back() != CurrentFrame->GetName()))
+      frames.push_back(CurrentFrame->GetName());
+  });
+  EXPECT_EQ(GameMain(), 0);
+  fakehost::SetPumpHook(nullptr);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.front(), "vuqlogo");
+  EXPECT_TRUE(fakehost::Boxes().empty());
+}
+
+TEST_F(StartupTest, AChangeToAnUnregisteredFrameShutsDownInOrder) {
+  fakehost::CloseWindowAt(UINT32_MAX);
+  fakehost::SetPumpHook([] {
+    if (CurrentFrame && CurrentFrame->GetName() == "vuqlogo") TheFrameManager.ChangeFrame("theme6");
+  });
+  EXPECT_EQ(GameMain(), 0);
+  fakehost::SetPumpHook(nullptr);
+  std::vector<long> positions = Positions({"audio.close", "display.close", "com.uninit", "window.destroy"});
+  EXPECT_TRUE(std::find(positions.begin(), positions.end(), -1) == positions.end());
+  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+  EXPECT_TRUE(TheFrameManager.Frames().empty());
 }
 
 TEST_F(StartupTest, TheWindowedProgramAsksForAWindow) {
