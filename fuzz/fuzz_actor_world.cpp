@@ -129,8 +129,9 @@ int FuzzActorWorld(const uint8_t* data, size_t size) {
     context->AddActor(actor);
     actor->x = in.F32();
     actor->y = in.F32();
-    actor->width = in.F32();
-    actor->height = in.F32();
+    // Sizes are constants of each actor class, never data: kept ordinary here.
+    actor->width = static_cast<float>(in.U8() % 64) + 0.5f * (in.U8() & 1);
+    actor->height = static_cast<float>(in.U8() % 96);
     actor->vx = in.F32();
     actor->vy = in.F32();
     actor->airborne = in.U8() & 1;
