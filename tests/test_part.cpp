@@ -287,3 +287,30 @@ TEST_F(PartTest, ThroughTheContextPartsComeAndGo) {
   // kinds 14 and 22 played as animations: their 0 ticks per frame never step.
   EXPECT_EQ(context->Actors().size(), 5u);
 }
+
+TEST(PartBrokenDataTest, PartsOfABrokenAnimationFileStillEnd) {
+  ResetEngineGlobals();
+  ScratchDir dir("parts_broken");
+  datakit::AnimSpec broken;
+  broken.actions.push_back(std::vector<datakit::AnimFrame>(3));
+  broken.damage.badMagic = true;
+  ASSERT_TRUE(datakit::SaveAnim("effect.act", broken));
+  datakit::IniSpec ini;
+  ini.loads = {{"act", "effect.act"}};
+  ASSERT_TRUE(datakit::SaveIni("broken.ini", ini));
+  CFrame frame;
+  frame.name = "broken";
+  frame.context = new C2dContext;
+  CurrentFrame = &frame;
+  frame.Init();
+  EXPECT_FALSE(fakehost::Boxes().empty());  // the loader said so
+  C2dActor owner;
+  CPart* once = SpawnPart(&owner, 0, PART_ONCE, 0, 0);
+  ASSERT_NE(once->act, nullptr);
+  int updates = 1;
+  while (once->Update() && updates < 100) ++updates;
+  EXPECT_EQ(updates, 3);  // at its first frame step: an empty table has nothing to play
+  EXPECT_EQ(once->frame, 0);
+  frame.Exit();
+  CurrentFrame = nullptr;
+}
