@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/frame.h"
+#include "engine/core/random.h"
 #include "engine/core/frame_manager.h"
 #include "engine/host/fake/fake_host.h"
 #include "engine/platform/controller.h"
@@ -17,4 +18,5 @@ inline void ResetEngineGlobals() {
   TheProgram = ProgramKind::DDraw;
   FrameClock = FrameClockState();
   ActivePad = nullptr;
+  SeedRandom(1);
 }
