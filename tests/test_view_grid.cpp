@@ -249,3 +249,59 @@ TEST_F(ViewGridTest, BlitterLayersDrawUnlockedAndSoftwareLayersLocked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewGridTest, OversizedViewsAndNegativeScrollsKeepInnerTilesOnTheScreen) {
+  Calls calls;
+  CTile tile;
+  CMap map;
+  Layer(tile, map, &calls);
+  MakeMap(map, 100, 100, [](int, int) { return 1; });
+  C2dTView view;
+  view.Init();
+  view.tile = view.backTile = view.frontTile = &tile;
+  view.map = view.backMap = view.frontMap = &map;
+  view.viewWidth = 40;  // set by game code past what Init allows
+  view.viewHeight = 30;
+  for (int scroll : {-10, -32, -33, 0, 5, 31}) {
+    calls.clear();
+    view.scrollX = view.backX = view.frontX = scroll;
+    view.scrollY = view.backY = view.frontY = -scroll;
+    view.Draw();
+    C2dView plain;
+    plain.Init();
+    plain.tile = &tile;
+    plain.map = &map;
+    plain.viewWidth = 99;
+    plain.viewHeight = 99;
+    plain.scrollX = scroll;
+    plain.scrollY = scroll;
+    plain.Draw();
+    ASSERT_FALSE(calls.empty());
+    for (const auto& c : calls) {
+      if (c.kind == 'o' || c.kind == 'k') {
+        EXPECT_GE(c.x, 0) << scroll;
+        EXPECT_LE(c.x + 32, 640) << scroll;
+        EXPECT_GE(c.y, 0) << scroll;
+        EXPECT_LE(c.y + 32, 480) << scroll;
+      }
+      EXPECT_GT(c.x, -32);
+      EXPECT_LE(c.x, 640);  // clipped calls may lie just off the screen
+      EXPECT_GT(c.y, -32);
+      EXPECT_LE(c.y, 480);
+    }
+  }
+  // World column 0 starts at screen x 10 when the scroll is -10.
+  calls.clear();
+  view.scrollX = -10;
+  view.scrollY = 0;
+  view.map = nullptr;
+  view.frontMap = nullptr;
+  view.backX = -10;
+  view.backY = 0;
+  view.Draw();
+  EXPECT_EQ(calls.front().x, 10);
+}
+
+}  // namespace

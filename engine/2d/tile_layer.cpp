@@ -3,11 +3,24 @@
 #include "engine/res/map.h"
 #include "engine/res/tile.h"
 
+namespace {
+
+// Grid origin and offset of a scroll; a negative scroll (set by game code)
+// still gives an offset of 0..31, so inner cells never leave the screen.
+int FirstCell(int scroll) { return scroll >= 0 ? scroll / 32 : static_cast<int>(-((31 - int64_t(scroll)) / 32)); }
+int Offset(int scroll) { return static_cast<int>(int64_t(scroll) - int64_t(FirstCell(scroll)) * 32); }
+
+// The grid never reaches past the screen, whatever the view's fields say.
+int GridWidth(int w) { return w < 0 ? 0 : w > 20 ? 20 : w; }
+int GridHeight(int h) { return h < 0 ? 0 : h > 15 ? 15 : h; }
+
+}  // namespace
+
 int TileLayer::CellTile(int c, int r) const {
   if (!tile || !map || !tile->store) return -1;
-  const int col = scrollX / 32 + c, row = scrollY / 32 + r;
+  const int64_t col = int64_t(FirstCell(scrollX)) + c, row = int64_t(FirstCell(scrollY)) + r;
   if (col < 0 || row < 0 || col >= map->width || row >= map->height) return -1;
-  const int t = map->Cell(col, row);
+  const int t = map->Cell(static_cast<int>(col), static_cast<int>(row));
   return t < tile->count ? t : -1;
 }
 
@@ -16,7 +29,9 @@ TileStore* TileLayer::Store() const { return tile && map ? tile->store.get() : n
 void DrawPlainLayer(const TileLayer& layer, int w, int h) {
   TileStore* store = layer.Store();
   if (!store) return;
-  const int ox = layer.scrollX % 32, oy = layer.scrollY % 32;
+  w = GridWidth(w);
+  h = GridHeight(h);
+  const int ox = Offset(layer.scrollX), oy = Offset(layer.scrollY);
   for (int r = 0; r <= h; ++r) {
     for (int c = 0; c <= w; ++c) {
       const int t = layer.CellTile(c, r);
@@ -37,7 +52,7 @@ namespace {
 // cell (value 0) never hides anything, since the layer does not draw it.
 bool Covers(const TileLayer& layer, int c, int r, int bx, int by) {
   if (!layer.Usable()) return false;
-  const int ox = layer.scrollX % 32, oy = layer.scrollY % 32;
+  const int ox = Offset(layer.scrollX), oy = Offset(layer.scrollY);
   const int c0 = ox < bx ? c - 1 : c, c1 = ox > bx ? c + 1 : c;
   const int r0 = oy < by ? r - 1 : r, r1 = oy > by ? r + 1 : r;
   for (int rr = r0; rr <= r1; ++rr)
@@ -51,7 +66,9 @@ bool Covers(const TileLayer& layer, int c, int r, int bx, int by) {
 // The edge rules shared by the keyed and the back layer; `draw(c, r, clipped)`.
 template <class DrawCell>
 void WalkKeyedGrid(const TileLayer& layer, int w, int h, DrawCell draw) {
-  const int ox = layer.scrollX % 32, oy = layer.scrollY % 32;
+  w = GridWidth(w);
+  h = GridHeight(h);
+  const int ox = Offset(layer.scrollX), oy = Offset(layer.scrollY);
   for (int c = 0; c <= w; ++c) draw(c, 0, true);
   for (int r = 1; r < h; ++r) {
     draw(0, r, true);
@@ -69,7 +86,7 @@ void WalkKeyedGrid(const TileLayer& layer, int w, int h, DrawCell draw) {
 void DrawKeyedLayer(const TileLayer& layer, int w, int h) {
   TileStore* store = layer.Store();
   if (!store) return;
-  const int ox = layer.scrollX % 32, oy = layer.scrollY % 32;
+  const int ox = Offset(layer.scrollX), oy = Offset(layer.scrollY);
   WalkKeyedGrid(layer, w, h, [&](int c, int r, bool clipped) {
     const int t = layer.CellTile(c, r);
     if (t <= 0) return;
@@ -81,7 +98,7 @@ void DrawKeyedLayer(const TileLayer& layer, int w, int h) {
 void DrawBackLayer(const TileLayer& back, int w, int h, const TileLayer& middle, const TileLayer& front) {
   TileStore* store = back.Store();
   if (!store) return;
-  const int bx = back.scrollX % 32, by = back.scrollY % 32;
+  const int bx = Offset(back.scrollX), by = Offset(back.scrollY);
   WalkKeyedGrid(back, w, h, [&](int c, int r, bool clipped) {
     const int t = back.CellTile(c, r);
     if (t < 0) return;
