@@ -1,6 +1,7 @@
 #include "engine/platform/tile_surface.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/platform/app_window.h"
 #include "engine/platform/display.h"
@@ -34,7 +35,7 @@ DisplayResult BltFast(DisplaySurface* src, int x, int y, const Rect& r, bool key
       for (int i = 0; i < w; ++i)
         if (s[i] != 0) d[i] = s[i];
     } else {
-      for (int i = 0; i < w; ++i) d[i] = s[i];
+      std::memcpy(d, s, static_cast<size_t>(w));
     }
   }
   return kDdOk;
