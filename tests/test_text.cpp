@@ -141,6 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
                   }()}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TextTest, StartsFarOffTheScreenDrawNothingAndDoNotOverflow) {
+  TargetBuffer t(0);
+  const std::string text(300, 'A');
+  DrawStringTo(t.Target(), 2147483647, 2147483600, 1, text.c_str());
+  DrawStringTo(t.Target(), -2147483647 - 1, -2147483647 - 1, 1, "\xB0\xA1 A B");
+  EXPECT_EQ(t.Picture(), std::vector<uint8_t>(640 * 480, 0));
+  EXPECT_TRUE(t.GuardsIntact());
+}
+
 TEST_F(TextTest, StringGoesToTheCurrentTarget) {
   TargetBuffer t(0);
   SetFixedDrawTarget(t.Target().pixels, t.Target().pitch);

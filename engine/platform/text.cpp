@@ -1,6 +1,7 @@
 #include "engine/platform/text.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/platform/font.h"
 
@@ -38,9 +39,12 @@ void DrawLatinGlyphTo(const DrawTarget& target, int x, int y, int colour, int gl
   DrawGlyphBits(target, x, y, static_cast<uint8_t>(colour), LatinFont + glyph * kLatinGlyphBytes, 1);
 }
 
-void DrawStringTo(const DrawTarget& target, int x, int y, int colour, const char* text) {
+void DrawStringTo(const DrawTarget& target, int x0, int y0, int colour, const char* text) {
   if (!text) return;
-  const int startX = x;
+  // 64-bit pen: a start far off the screen must not overflow while it advances.
+  const int64_t startX = x0;
+  int64_t x = x0, y = y0;
+  auto pen = [](int64_t v) { return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v); };
   const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
   while (*s) {
     const unsigned char b = *s++;
@@ -49,12 +53,12 @@ void DrawStringTo(const DrawTarget& target, int x, int y, int colour, const char
       if (!second) break;  // a lead byte with no second byte ends the string
       ++s;
       const int glyph = (b - 0xB0) * 94 + (second - 0xA1);
-      if (glyph >= 0 && glyph < kHangulGlyphs) DrawHangulGlyphTo(target, x, y, colour, glyph);
+      if (glyph >= 0 && glyph < kHangulGlyphs) DrawHangulGlyphTo(target, pen(x), pen(y), colour, glyph);
       x += 16;
     } else if (b == ' ') {
       if (x != startX) x += 8;  // leading spaces of every line vanish
     } else {
-      DrawLatinGlyphTo(target, x, y, colour, b);
+      DrawLatinGlyphTo(target, pen(x), pen(y), colour, b);
       x += 8;
     }
     if (x > 624) {
