@@ -1,0 +1,100 @@
+// The full contents of the three registries: a registration that the linker or
+// an edit drops must fail loudly here, not as a missing actor in some stage.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <typeinfo>
+
+#include "engine/2d/actor_2d.h"
+#include "engine/2d/context_2d.h"
+#include "engine/2d/dview_2d.h"
+#include "engine/2d/frame_2d.h"
+#include "engine/2d/tview_2d.h"
+#include "engine/2d/view_2d.h"
+#include "engine/2d/view_2d2.h"
+#include "engine/core/context.h"
+#include "engine/core/frame.h"
+#include "engine/core/object.h"
+#include "engine/core/view.h"
+#include "engine/platform/avi_frame.h"
+#include "engine/res/act.h"
+#include "engine/res/macro_script.h"
+#include "engine/res/map.h"
+#include "engine/res/map_attr.h"
+#include "engine/res/pal.h"
+#include "engine/res/pic.h"
+#include "engine/res/script.h"
+#include "engine/res/spr.h"
+#include "engine/res/tile.h"
+#include "engine/res/tile_attr.h"
+#include "engine/res/wave.h"
+#include "game/actors/game_actor.h"
+#include "game/actors/part.h"
+#include "game/screens/logo_frame.h"
+#include "game/screens/staff_frame.h"
+#include "game/screens/staff_view.h"
+#include "game/screens/title_frame.h"
+#include "game/screens/title_view.h"
+
+namespace {
+
+// Test files register their own classes: in anonymous namespaces, and under
+// names that start with "test".
+bool IsTestClass(const std::string& typeName) { return typeName.find("_GLOBAL__N_") != std::string::npos; }
+bool IsTestName(const std::string& name) { return name.rfind("test", 0) == 0; }
+
+std::map<std::string, std::string> GameEntries(const NameRegistry& registry) {
+  std::map<std::string, std::string> entries;
+  for (const auto& [name, type] : registry)
+    if (!IsTestName(name)) entries[name] = type;
+  return entries;
+}
+
+}  // namespace
+
+TEST(RegistryContents, ResourceKeys) {
+  const std::map<std::string, std::string> expected = {
+      {"act", typeid(CAct).name()},           {"map", typeid(CMap).name()},
+      {"backmap", typeid(CMap).name()},       {"frontmap", typeid(CMap).name()},
+      {"mapattr", typeid(CMapAttr).name()},   {"pic", typeid(CPic).name()},
+      {"pal", typeid(CPal).name()},           {"charpal", typeid(CCharPal).name()},
+      {"script", typeid(CScript).name()},     {"macro", typeid(CMacroScript).name()},
+      {"spr", typeid(CSpr).name()},           {"tile", typeid(CTile).name()},
+      {"fronttile", typeid(CTile).name()},    {"backtile", typeid(CTile).name()},
+      {"tileattr", typeid(CTileAttr).name()}, {"wave", typeid(CWave).name()},
+  };
+  EXPECT_EQ(GameEntries(GetResourceKeyRegistry()), expected);
+}
+
+TEST(RegistryContents, ActorNames) {
+  const std::map<std::string, std::string> expected = {
+      {"gameActor", typeid(CGameActor).name()},
+      {"part", typeid(CPart).name()},
+  };
+  EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
+}
+
+TEST(RegistryContents, Classes) {
+  const std::set<std::string> expected = {
+      // engine
+      typeid(CContext).name(), typeid(CFrame).name(), typeid(CView).name(), typeid(C2dFrame).name(),
+      typeid(C2dActor).name(), typeid(C2dContext).name(), typeid(C2dView).name(), typeid(C2dView2).name(),
+      typeid(C2dDView).name(), typeid(C2dTView).name(), typeid(CAviFrame).name(),
+      // resources
+      typeid(CAct).name(), typeid(CMap).name(), typeid(CMapAttr).name(), typeid(CPic).name(),
+      typeid(CPal).name(), typeid(CCharPal).name(), typeid(CScript).name(), typeid(CMacroScript).name(),
+      typeid(CSpr).name(), typeid(CTile).name(), typeid(CTileAttr).name(), typeid(CWave).name(),
+      // game
+      typeid(CGameActor).name(), typeid(CPart).name(), typeid(CLogoFrame).name(), typeid(CTitleFrame).name(),
+      typeid(CTitleView).name(), typeid(CStaffFrame).name(), typeid(CStaffView).name(),
+  };
+  std::set<std::string> actual;
+  for (const auto& [type, prototype] : GetClassRegistry().Entries()) {
+    if (IsTestClass(type)) continue;
+    actual.insert(type);
+    EXPECT_TRUE(prototype->IsKindOf(typeid(*prototype)));
+  }
+  EXPECT_EQ(actual, expected);
+}
