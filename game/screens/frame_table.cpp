@@ -11,7 +11,6 @@
 
 void RegisterGameFrames() {
   FrameManager& fm = TheFrameManager;
-  (void)fm;
   fm.AddFrameType("logoframe", typeid(CLogoFrame), typeid(C2dView), typeid(CContext));
   fm.AddFrameType("titleframe", typeid(CTitleFrame), typeid(CTitleView), typeid(CContext));
   fm.AddFrameType("visual", typeid(CAviFrame), typeid(CView), typeid(CContext));
