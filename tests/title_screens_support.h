@@ -14,23 +14,13 @@
 #include "game/screens/logo_frame.h"
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
+#include "game/screens/startup.h"
 #include "game/screens/title_frame.h"
 #include "game/screens/title_view.h"
 #include "tests/demo_data_dir.h"
 
 // The two controllers with the keys the program gives the keyboard.
-inline void MakePads() {
-  MainKeyPad = TheControllerManager.CreateKeyPad();
-  MainKeyPad->SetKey(PB_UP, 0x26);
-  MainKeyPad->SetKey(PB_DOWN, 0x28);
-  MainKeyPad->SetKey(PB_LEFT, 0x25);
-  MainKeyPad->SetKey(PB_RIGHT, 0x27);
-  MainKeyPad->SetKey(PB_A, 0x11);
-  MainKeyPad->SetKey(PB_B, 0x12);
-  MainJoyPad = TheControllerManager.CreateJoyPad();
-  MainJoyPad->SetJoystickId(0);
-  ActivePad = MainKeyPad;
-}
+inline void MakePads() { CreateControllers(); }
 
 // The display and the sound device, as start-up brings them up.
 inline void StartDevices() {

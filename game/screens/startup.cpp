@@ -10,13 +10,7 @@
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/sound.h"
 
-int GameMain() {
-  if (!CreateAppWindow()) return 0;
-  host::ComInitialize();
-  SetFrameRate(60);
-  InitDirectDraw();
-  InitSound();
-
+void CreateControllers() {
   MainKeyPad = TheControllerManager.CreateKeyPad();
   MainKeyPad->SetKey(PB_UP, 0x26);
   MainKeyPad->SetKey(PB_DOWN, 0x28);
@@ -27,6 +21,16 @@ int GameMain() {
   MainJoyPad = TheControllerManager.CreateJoyPad();
   MainJoyPad->SetJoystickId(0);
   ActivePad = MainKeyPad;
+}
+
+int GameMain() {
+  if (!CreateAppWindow()) return 0;
+  host::ComInitialize();
+  SetFrameRate(60);
+  InitDirectDraw();
+  InitSound();
+
+  CreateControllers();
 
   LoadHangulFont("han.fnt");
   LoadLatinFont("eng.fnt");

@@ -3,5 +3,8 @@
 
 // Returns the exit code, 0 on every path.
 int GameMain();
+// Makes the keyboard and joystick controllers with the game's key mapping;
+// the keyboard becomes the active one.
+void CreateControllers();
 // Adds the frame types and named frames of the game to the frame manager.
 void RegisterGameFrames();
