@@ -1,0 +1,7 @@
+#include "engine/platform/program.h"
+#include "game/screens/startup.h"
+
+int main() {
+  TheProgram = ProgramKind::DDraw;
+  return GameMain();
+}
