@@ -4,7 +4,6 @@
 #include <new>
 
 #include "engine/2d/actor_draw.h"
-#include "engine/2d/depth_bands.h"
 #include "engine/core/frame.h"
 #include "engine/core/resource_table.h"
 #include "engine/core/saturate.h"
@@ -44,25 +43,9 @@ void C2dDView::Draw() {
   const TileLayer middle = MiddleLayer(), front = FrontLayer();
   if (LayersDrawBySoftware(middle, front)) {
     TheScreen.LockBackBuffer();
-    const DepthMap actors = CollectActorsByDepth();
-    DrawDepthBand(actors, kBackBandLow, kBackBandHigh, scrollX, scrollY);
-    DrawKeyedLayer(middle, viewWidth, viewHeight);
-    DrawDepthBand(actors, kMiddleBandLow, kMiddleBandHigh, scrollX, scrollY);
-    DrawKeyedLayer(front, viewWidth, viewHeight);
-    DrawDepthBand(actors, kFrontBandLow, kFrontBandHigh, scrollX, scrollY);
+    DrawBandsAndLayers(CollectActorsByDepth(), middle, front, true);
     TheScreen.UnlockBackBuffer();
     return;
   }
-  const DepthMap actors = CollectActorsByDepth();
-  TheScreen.LockBackBuffer();
-  DrawDepthBand(actors, kBackBandLow, kBackBandHigh, scrollX, scrollY);
-  TheScreen.UnlockBackBuffer();
-  DrawKeyedLayer(middle, viewWidth, viewHeight);
-  TheScreen.LockBackBuffer();
-  DrawDepthBand(actors, kMiddleBandLow, kMiddleBandHigh, scrollX, scrollY);
-  TheScreen.UnlockBackBuffer();
-  DrawKeyedLayer(front, viewWidth, viewHeight);
-  TheScreen.LockBackBuffer();
-  DrawDepthBand(actors, kFrontBandLow, kFrontBandHigh, scrollX, scrollY);
-  TheScreen.UnlockBackBuffer();
+  DrawBandsAndLayers(CollectActorsByDepth(), middle, front, false);
 }

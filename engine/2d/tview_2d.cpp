@@ -4,7 +4,6 @@
 #include <new>
 
 #include "engine/2d/actor_draw.h"
-#include "engine/2d/depth_bands.h"
 #include "engine/core/frame.h"
 #include "engine/core/resource_table.h"
 #include "engine/core/saturate.h"
@@ -72,25 +71,11 @@ void C2dTView::Draw() {
     TheScreen.LockBackBuffer();
     const DepthMap actors = CollectActorsByDepth();
     DrawBackLayer(back, viewWidth, viewHeight, middle, front);
-    DrawDepthBand(actors, kBackBandLow, kBackBandHigh, scrollX, scrollY);
-    DrawKeyedLayer(middle, viewWidth, viewHeight);
-    DrawDepthBand(actors, kMiddleBandLow, kMiddleBandHigh, scrollX, scrollY);
-    DrawKeyedLayer(front, viewWidth, viewHeight);
-    DrawDepthBand(actors, kFrontBandLow, kFrontBandHigh, scrollX, scrollY);
+    DrawBandsAndLayers(actors, middle, front, true);
     TheScreen.UnlockBackBuffer();
     return;
   }
   const DepthMap actors = CollectActorsByDepth();
   DrawBackLayer(back, viewWidth, viewHeight, middle, front);
-  TheScreen.LockBackBuffer();
-  DrawDepthBand(actors, kBackBandLow, kBackBandHigh, scrollX, scrollY);
-  TheScreen.UnlockBackBuffer();
-  DrawKeyedLayer(middle, viewWidth, viewHeight);
-  TheScreen.LockBackBuffer();
-  DrawDepthBand(actors, kMiddleBandLow, kMiddleBandHigh, scrollX, scrollY);
-  TheScreen.UnlockBackBuffer();
-  DrawKeyedLayer(front, viewWidth, viewHeight);
-  TheScreen.LockBackBuffer();
-  DrawDepthBand(actors, kFrontBandLow, kFrontBandHigh, scrollX, scrollY);
-  TheScreen.UnlockBackBuffer();
+  DrawBandsAndLayers(actors, middle, front, false);
 }

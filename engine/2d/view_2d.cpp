@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/2d/actor_2d.h"
+#include "engine/2d/depth_bands.h"
 #include "engine/core/frame.h"
 #include "engine/core/saturate.h"
 #include "engine/platform/screen.h"
@@ -71,4 +72,22 @@ void C2dView::Draw() {
   TheScreen.UnlockBackBuffer();
   DrawPlainLayer(layer, viewWidth, viewHeight);
   TheScreen.UnlockBackBuffer();
+}
+
+void C2dView::DrawBandsAndLayers(const DepthMap& actors, const TileLayer& middle, const TileLayer& front,
+                                 bool software) const {
+  auto band = [&](int64_t low, int64_t high) {
+    if (software) {
+      DrawDepthBand(actors, low, high, scrollX, scrollY);
+      return;
+    }
+    TheScreen.LockBackBuffer();
+    DrawDepthBand(actors, low, high, scrollX, scrollY);
+    TheScreen.UnlockBackBuffer();
+  };
+  band(kBackBandLow, kBackBandHigh);
+  DrawKeyedLayer(middle, viewWidth, viewHeight);
+  band(kMiddleBandLow, kMiddleBandHigh);
+  DrawKeyedLayer(front, viewWidth, viewHeight);
+  band(kFrontBandLow, kFrontBandHigh);
 }

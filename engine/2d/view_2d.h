@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/2d/actor_draw.h"
 #include "engine/2d/actor_ref.h"
 #include "engine/2d/tile_layer.h"
 #include "engine/core/view.h"
@@ -40,6 +41,12 @@ class C2dView : public CView {
  protected:
   // The middle camera alone (the first step of every variant's camera).
   void MoveMiddleCamera();
+  // The layered views' drawing over their back: the three depth bands of the
+  // actors with the middle and the front layer between them. With software
+  // layers the caller holds the back buffer locked throughout; blitted layers
+  // need it unlocked, so then each band locks it for itself.
+  void DrawBandsAndLayers(const DepthMap& actors, const TileLayer& middle, const TileLayer& front,
+                          bool software) const;
 };
 
 // Views wider or taller than the screen are cut to it: the inner tiles are
