@@ -1,7 +1,9 @@
+#include "builds/ddsoft/tile_frames.h"
 #include "engine/platform/program.h"
 #include "game/screens/startup.h"
 
 int main() {
   TheProgram = ProgramKind::DDSoft;
+  InstallSoftwareTiles();
   return GameMain();
 }

@@ -1,7 +1,9 @@
+#include "builds/gdi/gdi_display.h"
 #include "engine/platform/program.h"
 #include "game/screens/startup.h"
 
 int main() {
   TheProgram = ProgramKind::Gdi;
+  InstallGdiDisplay();
   return GameMain();
 }

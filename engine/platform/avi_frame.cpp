@@ -17,7 +17,10 @@ static const RegisterClass<CAviFrame> kRegAviFrame;
 
 namespace {
 constexpr int kVkEscape = 0x1B;
-}
+const MovieScreen* g_movieScreen = nullptr;
+}  // namespace
+
+void SetMovieScreen(const MovieScreen* screen) { g_movieScreen = screen; }
 
 CAviFrame::~CAviFrame() { CloseMovie(); }
 
@@ -84,7 +87,10 @@ void CAviFrame::Run() {
       continue;
     }
     shown = sample;
-    if (host::MovieDecodeRgb565(movie, sample, picture.data(), streamInfo.width)) ShowPicture();
+    if (g_movieScreen)
+      g_movieScreen->show(movie, streamInfo, sample);
+    else if (host::MovieDecodeRgb565(movie, sample, picture.data(), streamInfo.width))
+      ShowPicture();
   }
   TheFrameManager.ChangeFrame(GetSetting("nextframe"));
 }

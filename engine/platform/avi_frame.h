@@ -40,6 +40,16 @@ class CAviFrame : public CFrame {
   void ShowPicture();
 };
 
+// Where the samples of a movie go when the program does not use the 16-bit
+// movie mode: the windowed program decodes its 8-bit movie into its own frame
+// buffer, puts the movie's colours on the palette and shows it at double size.
+struct MovieScreen {
+  // Decodes and shows sample n of the open movie.
+  void (*show)(int movie, const host::MovieInfo& info, int sample);
+};
+// Null goes back to the 16-bit movie mode.
+void SetMovieScreen(const MovieScreen* screen);
+
 // The only size the movie frame plays.
 constexpr int kMovieWidth = 320;
 constexpr int kMovieHeight = 240;

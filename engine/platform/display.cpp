@@ -5,6 +5,7 @@
 
 #include "engine/host/host.h"
 #include "engine/platform/app_window.h"
+#include "engine/platform/display_backend.h"
 #include "engine/platform/display_device.h"
 #include "engine/platform/game_palette.h"
 #include "engine/platform/screen.h"
@@ -35,6 +36,7 @@ void DropChain() {
 DisplayDevice* GetDirectDraw() { return g_device; }
 
 int InitDirectDraw() {
+  if (const DisplayBackend* b = ActiveDisplayBackend()) return b->init();
   if (g_device) ReleaseDirectDraw();
   if (!host::DisplayOpen()) {
     SetupFailed("Direct Draw Init Failed (%08lx)\n", kDdErrGeneric);
@@ -60,6 +62,10 @@ int InitDirectDraw() {
 }
 
 void ReleaseDirectDraw() {
+  if (const DisplayBackend* b = ActiveDisplayBackend()) {
+    b->release();
+    return;
+  }
   if (!g_device) return;
   DropChain();
   delete g_device;

@@ -3,6 +3,8 @@
 
 class DisplayDevice;
 
+// A display back end installed by the program (display_backend.h) answers
+// InitDirectDraw and ReleaseDirectDraw in their place.
 // 640x480 with 8 bits per pixel, the flipping chain and a black palette. 1 when
 // ready; on failure shows "Direct Draw Init Failed (...)", releases what was
 // made and returns 0 (the game then runs without a picture).

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/platform/display.h"
+#include "engine/platform/display_backend.h"
 #include "engine/platform/display_device.h"
 #include "engine/platform/screen.h"
 
@@ -28,6 +29,10 @@ void GamePalette::Release() {
 }
 
 void GamePalette::SetPaletteEntries(const PalEntry* entries, int first, int last) {
+  if (const DisplayBackend* b = ActiveDisplayBackend()) {
+    b->setPaletteEntries(*this, entries, first, last);
+    return;
+  }
   if (!entries) return;
   if (first < 0) first = 0;
   if (last > 255) last = 255;
@@ -48,6 +53,10 @@ uint8_t Scale(uint8_t c, int percent) {
 }  // namespace
 
 void GamePalette::SetBrightness(int percent) {
+  if (const DisplayBackend* b = ActiveDisplayBackend()) {
+    b->setBrightness(*this, percent);
+    return;
+  }
   for (int i = 0; i < 254; ++i) {
     scaled[i].red = Scale(master[i].red, percent);
     scaled[i].green = Scale(master[i].green, percent);

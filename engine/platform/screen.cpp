@@ -4,6 +4,7 @@
 
 #include "engine/platform/app_window.h"
 #include "engine/platform/display.h"
+#include "engine/platform/display_backend.h"
 #include "engine/platform/display_device.h"
 
 Screen TheScreen;
@@ -24,6 +25,7 @@ int Screen::CreateSurfaces() {
 }
 
 DisplayResult Screen::ClearAndFlip(int colour) {
+  if (const DisplayBackend* b = ActiveDisplayBackend()) return b->clearAndFlip(colour);
   // A colour fill is a blitter operation: it needs the buffer unlocked.
   if (back && !back->locked) {
     const int rowBytes = back->width * back->bytesPerPixel;
@@ -43,6 +45,7 @@ DisplayResult Screen::ClearAndFlip(int colour) {
 }
 
 DisplayResult Screen::Flip() {
+  if (const DisplayBackend* b = ActiveDisplayBackend()) return b->flip();
   DisplayDevice* device = GetDirectDraw();
   if (!device || !primary) return kDdErrSurfaceLost;
   return device->Flip();
