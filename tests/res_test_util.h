@@ -1,12 +1,35 @@
-// Helpers for the resource loader tests: bytes written by hand and the boxes
-// a load showed.
+// Helpers for the resource loader tests: bytes written by hand, the files
+// they are loaded from and the boxes a load showed.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/host/fake/fake_host.h"
+#include "tests/scratch_dir.h"
+#include "tests/test_support.h"
+
+using Bytes = std::vector<uint8_t>;
+using Texts = std::vector<std::string>;
+
+// A loader test: the engine at its start, in a working directory of its own.
+class LoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetEngineGlobals(); }
+  ScratchDir dir{"loader"};
+};
+
+// Writes the bytes as `file` and loads that into `res`; only this load's boxes
+// are left to see.
+template <class Res>
+bool LoadBytes(Res& res, const char* file, const Bytes& bytes) {
+  fakehost::Reset();
+  ScratchDir::Write(file, bytes);
+  return res.Load(file);
+}
 
 // "4D 50 00 01" -> the bytes; any non-hex character separates.
 inline std::vector<uint8_t> Hex(const std::string& text) {

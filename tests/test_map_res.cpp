@@ -9,14 +9,7 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-using Texts = std::vector<std::string>;
-
-class MapTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetEngineGlobals(); }
-  ScratchDir dir{"map"};
-};
+using MapTest = LoaderTest;
 
 // "MP", version, width 3, height 2, cell size 2, then the 16-byte header's rest.
 const Bytes kMapHeader = Hex("4D 50 00 01 03 00 02 00 02 00 00 00 00 00 00 00");
@@ -51,10 +44,8 @@ TEST_F(MapTest, HandWrittenFiles) {
       {"no cells", Hex("4D 50 00 01 00 00 07 00 02 00 00 00 00 00 00 00"), true, {}},
   };
   for (const Case& c : cases) {
-    fakehost::Reset();
-    ScratchDir::Write("m.map", c.bytes);
     CMap map;
-    EXPECT_EQ(map.Load("m.map"), c.ok) << c.name;
+    EXPECT_EQ(LoadBytes(map, "m.map", c.bytes), c.ok) << c.name;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
     if (c.ok && map.width == 3) {
       EXPECT_EQ(map.height, 2) << c.name;
@@ -133,10 +124,8 @@ TEST_F(MapTest, CollisionMapHandWritten) {
        {"Illegal file format", "a.ma"}},
   };
   for (const Case& c : cases) {
-    fakehost::Reset();
-    ScratchDir::Write("a.ma", c.bytes);
     CMapAttr attr;
-    EXPECT_EQ(attr.Load("a.ma"), c.ok) << c.name;
+    EXPECT_EQ(LoadBytes(attr, "a.ma", c.bytes), c.ok) << c.name;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
     if (c.ok) {
       EXPECT_EQ(attr.maskTiles, (Bytes{1, 2, 3, 4})) << c.name;

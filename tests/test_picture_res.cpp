@@ -15,16 +15,12 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-using Texts = std::vector<std::string>;
-
-class PictureTest : public ::testing::Test {
+class PictureTest : public LoaderTest {
  protected:
   void SetUp() override {
-    ResetEngineGlobals();
+    LoaderTest::SetUp();
     for (PalEntry& e : TheGamePalette.master) e = PalEntry{1, 2, 3, 0};
   }
-  ScratchDir dir{"picture"};
 };
 
 // A 128-byte header holding only the four fields the loader reads.
@@ -193,10 +189,8 @@ TEST_F(PictureTest, RawPalettes) {
                {"one byte short", Bytes(entries.begin(), entries.end() - 1), false},
                {"empty", Bytes(), false}};
   for (const Case& c : cases) {
-    fakehost::Reset();
-    ScratchDir::Write("p.pal", c.bytes);
     CPal pal;
-    EXPECT_EQ(pal.Load("p.pal"), c.ok) << c.name;
+    EXPECT_EQ(LoadBytes(pal, "p.pal", c.bytes), c.ok) << c.name;
     EXPECT_TRUE(fakehost::Boxes().empty()) << c.name;
     EXPECT_EQ(pal.entries[200].red, c.ok ? 200 : 0) << c.name;
     EXPECT_EQ(pal.entries[200].green, c.ok ? 55 : 0) << c.name;

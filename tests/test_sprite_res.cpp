@@ -10,14 +10,7 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-using Texts = std::vector<std::string>;
-
-class SpriteTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetEngineGlobals(); }
-  ScratchDir dir{"sprite"};
-};
+using SpriteTest = LoaderTest;
 
 // Two frames: 2x3 and 1x1.
 const Bytes kSprFrames = Hex("02 00 03 00  01 02 03 04 05 06   01 00 01 00  FF");
@@ -55,10 +48,8 @@ TEST_F(SpriteTest, HandWrittenSpriteFiles) {
       {"short header", Hex("53 50 00"), false, {"Illegal File Format", "s.spr"}, 0},
   };
   for (const Case& c : cases) {
-    fakehost::Reset();
-    ScratchDir::Write("s.spr", c.bytes);
     CSpr spr;
-    EXPECT_EQ(spr.Load("s.spr"), c.ok) << c.name;
+    EXPECT_EQ(LoadBytes(spr, "s.spr", c.bytes), c.ok) << c.name;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
     EXPECT_EQ(spr.frameCount, c.frames) << c.name;
     EXPECT_EQ(spr.frames.size(), static_cast<size_t>(c.frames)) << c.name;
@@ -123,10 +114,8 @@ TEST_F(SpriteTest, HandWrittenAnimationFiles) {
       {"short header", Hex("41 43 00 01 01 00"), false, {"Illegal file format", "a.act"}},
   };
   for (const Case& c : cases) {
-    fakehost::Reset();
-    ScratchDir::Write("a.act", c.bytes);
     CAct act;
-    EXPECT_EQ(act.Load("a.act"), c.ok) << c.name;
+    EXPECT_EQ(LoadBytes(act, "a.act", c.bytes), c.ok) << c.name;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
     if (!c.ok) {
       EXPECT_EQ(act.actionCount, 0) << c.name;

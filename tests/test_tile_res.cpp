@@ -9,14 +9,7 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-using Texts = std::vector<std::string>;
-
-class TileTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetEngineGlobals(); }
-  ScratchDir dir{"tile"};
-};
+using TileTest = LoaderTest;
 
 Bytes Filled(uint8_t v) { return Bytes(1024, v); }
 
@@ -44,10 +37,8 @@ TEST_F(TileTest, HandWrittenTileSets) {
       {"short header", Hex("54 4C 00 01 00 00 02"), false, {"Illegal file format", "t.til"}, 0},
   };
   for (const Case& c : cases) {
-    fakehost::Reset();
-    ScratchDir::Write("t.til", c.bytes);
     CTile tiles;
-    EXPECT_EQ(tiles.Load("t.til"), c.ok) << c.name;
+    EXPECT_EQ(LoadBytes(tiles, "t.til", c.bytes), c.ok) << c.name;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
     EXPECT_EQ(tiles.count, c.count) << c.name;
     EXPECT_EQ(tiles.pixels.size(), static_cast<size_t>(c.count) * 1024) << c.name;
@@ -101,10 +92,8 @@ TEST_F(TileTest, MaskFilesAndTheirQueries) {
       {"cut short", header + mask + Bytes(1023, 0), false, {"Illegal file format", "t.ta"}},
   };
   for (const Case& c : cases) {
-    fakehost::Reset();
-    ScratchDir::Write("t.ta", c.bytes);
     CTileAttr attr;
-    EXPECT_EQ(attr.Load("t.ta"), c.ok) << c.name;
+    EXPECT_EQ(LoadBytes(attr, "t.ta", c.bytes), c.ok) << c.name;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
     if (!c.ok) {
       EXPECT_EQ(attr.count, 0) << c.name;
