@@ -19,6 +19,7 @@
 #include "engine/res/map.h"
 #include "engine/res/spr.h"
 #include "engine/res/tile.h"
+#include "tests/view_setup.h"
 
 namespace {
 
@@ -80,27 +81,19 @@ void BM_StageViewPicture(benchmark::State& state) {
     spr.frameCount = 8;
     spr.EncodeFrames();
     for (int i = 0; i < 100; ++i) {
-      C2dActor* a = new C2dActor;
-      a->Init();
-      context->AddActor(a);
-      a->spr = &spr;
-      a->sprFrame = i % 8;
-      a->x = static_cast<float>(700 + (i * 53) % 640);
-      a->y = static_cast<float>(40 + (i * 37) % 440);
-      a->depth = static_cast<float>(i % 3 == 0 ? -1 : i % 3 == 1 ? 1 : 70000);
+      C2dActor* a = AddSpriteActor(*context, &spr, i % 8, static_cast<float>(700 + (i * 53) % 640),
+                                   static_cast<float>(40 + (i * 37) % 440),
+                                   static_cast<float>(i % 3 == 0 ? -1 : i % 3 == 1 ? 1 : 70000));
       a->mirrored = i % 2;
       a->translucent = i % 5 == 0;
     }
     C2dTView view;
-    view.Init();
-    view.tile = &mid;
-    view.map = &midMap;
-    view.backTile = &back;
-    view.backMap = &backMap;
-    view.frontTile = &front;
-    view.frontMap = &frontMap;
-    view.viewWidth = 20;
-    view.viewHeight = 15;
+    InitView(view, {.tile = &mid,
+                    .map = &midMap,
+                    .backTile = &back,
+                    .backMap = &backMap,
+                    .frontTile = &front,
+                    .frontMap = &frontMap});
     view.scrollX = 700;
     view.scrollY = 0;
     view.backRatioX = 0.5;

@@ -8,6 +8,7 @@
 #include "engine/2d/dview_2d.h"
 #include "engine/2d/tview_2d.h"
 #include "engine/2d/view_2d.h"
+#include "tests/view_setup.h"
 #include "tests/view_scene.h"
 
 namespace {
@@ -29,10 +30,7 @@ TEST_P(CameraTest, ClosesPartOfTheDistanceAndStaysOnTheMap) {
   CMap map;
   MakeMap(map, c.mapW, c.mapH, [](int, int) { return 0; });
   C2dView view;
-  view.Init();
-  view.map = &map;
-  view.viewWidth = c.viewW;
-  view.viewHeight = c.viewH;
+  InitView(view, {.map = &map, .width = c.viewW, .height = c.viewH});
   view.scrollX = c.startX;
   view.scrollY = c.startY;
   C2dActor* hero = AddActor(nullptr, 0, c.tx, c.ty, 1.0f);
@@ -71,10 +69,7 @@ TEST_F(ViewScene, LockedCameraMovesNothingNotEvenTheAutoscroll) {
   CMap map;
   MakeMap(map, 200, 20, [](int, int) { return 0; });
   C2dTView view;
-  view.Init();
-  view.map = view.backMap = &map;
-  view.viewWidth = 20;
-  view.viewHeight = 15;
+  InitView(view, {.map = &map, .backMap = &map});
   view.autoscroll = 1;
   view.autoscrollWrap = 100;
   view.SetTarget(AddActor(nullptr, 0, 1000.f, 300.f, 1.f));
@@ -89,10 +84,7 @@ TEST_F(ViewScene, TargetDeletedFromTheContextIsForgotten) {
   CMap map;
   MakeMap(map, 200, 20, [](int, int) { return 0; });
   C2dView view;
-  view.Init();
-  view.map = &map;
-  view.viewWidth = 20;
-  view.viewHeight = 15;
+  InitView(view, {.map = &map});
   view.SetTarget(AddActor(nullptr, 0, 1000.f, 300.f, 1.f));
   context->Clear();
   view.UpdateCamera();
@@ -105,12 +97,7 @@ TEST_F(ViewScene, ParallaxLayersFollowTheMiddleScrollByTheirRatios) {
   MakeMap(backMap, 25, 40, [](int, int) { return 0; });
   MakeMap(frontMap, 400, 40, [](int, int) { return 0; });
   C2dTView view;
-  view.Init();
-  view.map = &wide;
-  view.backMap = &backMap;
-  view.frontMap = &frontMap;
-  view.viewWidth = 20;
-  view.viewHeight = 15;
+  InitView(view, {.map = &wide, .backMap = &backMap, .frontMap = &frontMap});
   view.scrollX = 1000;
   view.scrollY = 100;
   view.backRatioX = 0.5;
@@ -124,11 +111,7 @@ TEST_F(ViewScene, ParallaxLayersFollowTheMiddleScrollByTheirRatios) {
   EXPECT_EQ(view.frontY, 100);
 
   C2dDView dview;
-  dview.Init();
-  dview.map = &wide;
-  dview.frontMap = &backMap;
-  dview.viewWidth = 20;
-  dview.viewHeight = 15;
+  InitView(dview, {.map = &wide, .frontMap = &backMap});
   dview.scrollX = 64;
   dview.frontRatioX = 0.5;
   dview.UpdateCamera();
@@ -140,10 +123,7 @@ TEST_F(ViewScene, AutoscrollRunsToTheWrapAndStartsAgain) {
   CMap wide;
   MakeMap(wide, 200, 20, [](int, int) { return 0; });
   C2dTView view;
-  view.Init();
-  view.map = view.backMap = &wide;
-  view.viewWidth = 20;
-  view.viewHeight = 15;
+  InitView(view, {.map = &wide, .backMap = &wide});
   view.autoscroll = 4;
   view.autoscrollWrap = 100;
   std::vector<int> xs;

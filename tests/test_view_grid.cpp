@@ -10,6 +10,7 @@
 #include "engine/2d/tview_2d.h"
 #include "engine/2d/view_2d.h"
 #include "engine/platform/tile_store.h"
+#include "tests/view_setup.h"
 #include "tests/view_scene.h"
 
 namespace {
@@ -67,11 +68,7 @@ TEST_F(ViewGridTest, PlainLayerDrawsRowsAndColumnsZeroToTheSizeWithClippedBorder
   CMap map;
   Layer(tile, map, &calls);
   C2dView view;
-  view.Init();
-  view.tile = &tile;
-  view.map = &map;
-  view.viewWidth = 2;
-  view.viewHeight = 2;
+  InitView(view, {.tile = &tile, .map = &map, .width = 2, .height = 2});
   view.scrollX = 64;  // column 2, ox 0
   view.scrollY = 40;  // row 1, oy 8
   view.Draw();
@@ -99,11 +96,7 @@ TEST_P(KeyedGridTest, MiddleLayerKeepsTheEdgeRules) {
   Layer(tile, map, &calls);
   MakeMap(map, 40, 40, [](int, int) { return 1; });
   C2dDView view;
-  view.Init();
-  view.tile = &tile;
-  view.map = &map;
-  view.viewWidth = 3;
-  view.viewHeight = 3;
+  InitView(view, {.tile = &tile, .map = &map, .width = 3, .height = 3});
   view.scrollX = k.scrollX;
   view.scrollY = k.scrollY;
   view.Draw();
@@ -135,12 +128,8 @@ TEST_F(ViewGridTest, EmptyCellsOutOfRangeNumbersAndMissingLayersDrawNothing) {
   CMap map;
   Layer(tile, map, &calls);
   MakeMap(map, 2, 2, [](int c, int r) { return r == 0 ? 0 : c == 0 ? 10 : 3; });  // 0 empty, 10 past the set
-  C2dDView view;
-  view.Init();
-  view.tile = &tile;
-  view.map = &map;
-  view.viewWidth = 5;  // wider than the map: cells outside it draw nothing
-  view.viewHeight = 5;
+  C2dDView view;  // wider than the map: cells outside it draw nothing
+  InitView(view, {.tile = &tile, .map = &map, .width = 5, .height = 5});
   view.Draw();
   EXPECT_EQ(calls, (Calls{{'k', 32, 32, 3, false}})) << Describe(calls);
   calls.clear();
@@ -172,15 +161,14 @@ TEST_F(ViewGridTest, BackTilesHiddenBehindOpaqueMiddleOrFrontTilesAreSkipped) {
   // Front: opaque tile 1 at (3, 2).
   MakeMap(frontMap, 40, 40, [](int c, int r) { return c == 3 && r == 2 ? 1 : 0; });
   C2dTView view;
-  view.Init();
-  view.tile = &midTile;
-  view.map = &midMap;
-  view.backTile = &backTile;
-  view.backMap = &backMap;
-  view.frontTile = &frontTile;
-  view.frontMap = &frontMap;
-  view.viewWidth = 5;
-  view.viewHeight = 4;
+  InitView(view, {.tile = &midTile,
+                  .map = &midMap,
+                  .backTile = &backTile,
+                  .backMap = &backMap,
+                  .frontTile = &frontTile,
+                  .frontMap = &frontMap,
+                  .width = 5,
+                  .height = 4});
   view.Draw();
   std::vector<std::pair<int, int>> inner;
   for (const auto& c : back)
@@ -202,13 +190,7 @@ TEST_F(ViewGridTest, BackCellsAreTestedAgainstTheCellsTheyStraddle) {
   // Middle cells of grid columns 2 and 3 are opaque, the others empty.
   MakeMap(midMap, 40, 40, [](int c, int) { return c == 2 || c == 3 ? 1 : 0; });
   C2dTView view;
-  view.Init();
-  view.tile = &midTile;
-  view.map = &midMap;
-  view.backTile = &backTile;
-  view.backMap = &backMap;
-  view.viewWidth = 5;
-  view.viewHeight = 3;
+  InitView(view, {.tile = &midTile, .map = &midMap, .backTile = &backTile, .backMap = &backMap, .width = 5, .height = 3});
   auto drawnColumns = [&] {
     back.clear();
     view.Draw();
@@ -233,12 +215,9 @@ TEST_F(ViewGridTest, BlitterLayersDrawUnlockedAndSoftwareLayersLocked) {
   Layer(blitTile, blitMap, &blit, false);
   Layer(softTile, softMap, &soft, true);
   for (CTile* t : {&blitTile, &softTile}) {
+    CMap* m = t == &blitTile ? &blitMap : &softMap;
     C2dTView view;
-    view.Init();
-    view.tile = view.frontTile = view.backTile = t;
-    view.map = view.frontMap = view.backMap = t == &blitTile ? &blitMap : &softMap;
-    view.viewWidth = 2;
-    view.viewHeight = 2;
+    InitView(view, {.tile = t, .map = m, .backTile = t, .backMap = m, .frontTile = t, .frontMap = m, .width = 2, .height = 2});
     view.Draw();
     EXPECT_EQ(TheScreen.locked, 0);
   }
@@ -258,23 +237,22 @@ TEST_F(ViewGridTest, OversizedViewsAndNegativeScrollsKeepInnerTilesOnTheScreen) 
   CMap map;
   Layer(tile, map, &calls);
   MakeMap(map, 100, 100, [](int, int) { return 1; });
-  C2dTView view;
-  view.Init();
-  view.tile = view.backTile = view.frontTile = &tile;
-  view.map = view.backMap = view.frontMap = &map;
-  view.viewWidth = 40;  // set by game code past what Init allows
-  view.viewHeight = 30;
+  C2dTView view;  // sized by game code past what Init allows
+  InitView(view, {.tile = &tile,
+                  .map = &map,
+                  .backTile = &tile,
+                  .backMap = &map,
+                  .frontTile = &tile,
+                  .frontMap = &map,
+                  .width = 40,
+                  .height = 30});
   for (int scroll : {-10, -32, -33, 0, 5, 31}) {
     calls.clear();
     view.scrollX = view.backX = view.frontX = scroll;
     view.scrollY = view.backY = view.frontY = -scroll;
     view.Draw();
     C2dView plain;
-    plain.Init();
-    plain.tile = &tile;
-    plain.map = &map;
-    plain.viewWidth = 99;
-    plain.viewHeight = 99;
+    InitView(plain, {.tile = &tile, .map = &map, .width = 99, .height = 99});
     plain.scrollX = scroll;
     plain.scrollY = scroll;
     plain.Draw();

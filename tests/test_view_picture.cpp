@@ -15,6 +15,7 @@
 #include "engine/platform/font.h"
 #include "engine/res/act.h"
 #include "tests/scratch_dir.h"
+#include "tests/view_setup.h"
 #include "tests/view_scene.h"
 #include "tools/datakit/map_writer.h"
 #include "tools/datakit/tile_writer.h"
@@ -46,14 +47,10 @@ TEST_F(ViewPictureTest, KeyedLayerLeavesOutItsLastColumnAtScroll64WherePlainDraw
   ColumnScene(tile, map);
   C2dView plain;
   C2dDView keyed;
-  for (C2dView* v : {static_cast<C2dView*>(&plain), static_cast<C2dView*>(&keyed)}) {
-    v->Init();
-    v->tile = &tile;
-    v->map = &map;
-    v->viewWidth = 10;
-    v->viewHeight = 8;
-    v->scrollX = 64;
-  }
+  const ViewLayers layers{.tile = &tile, .map = &map, .width = 10, .height = 8};
+  InitView(plain, layers);
+  InitView(keyed, layers);
+  plain.scrollX = keyed.scrollX = 64;
   // Grid column 10 is map column 12 (tile 3, colour 13) at x 320..351.
   std::vector<uint8_t> pic = Picture(plain, 1);
   EXPECT_EQ(At(pic, 0, 100), 13);    // map column 2
@@ -78,13 +75,8 @@ TEST_F(ViewPictureTest, TileZeroIsDrawnInThePlainLayerAndEmptyInTheKeyedOnes) {
   MakeMap(map, 40, 20, [](int c, int) { return c % 2; });
   C2dView plain;
   C2dDView keyed;
-  for (C2dView* v : {static_cast<C2dView*>(&plain), static_cast<C2dView*>(&keyed)}) {
-    v->Init();
-    v->tile = &tile;
-    v->map = &map;
-    v->viewWidth = 20;
-    v->viewHeight = 15;
-  }
+  InitView(plain, {.tile = &tile, .map = &map});
+  InitView(keyed, {.tile = &tile, .map = &map});
   std::vector<uint8_t> pic = Picture(plain, 1);
   EXPECT_EQ(At(pic, 10, 100), 9);
   EXPECT_EQ(At(pic, 40, 100), 11);
@@ -111,13 +103,7 @@ TEST_F(ViewPictureTest, ActorsAreDrawnInDepthBandsAroundTheLayers) {
   AddActor(&spr, 5, 200, 80, 70000.f);  // band 3
   AddActor(&spr, 6, 300, 300, 1.0f)->hidden = 1;
   C2dDView view;
-  view.Init();
-  view.tile = &mid;
-  view.map = &midMap;
-  view.frontTile = &front;
-  view.frontMap = &frontMap;
-  view.viewWidth = 20;
-  view.viewHeight = 15;
+  InitView(view, {.tile = &mid, .map = &midMap, .frontTile = &front, .frontMap = &frontMap});
   const std::vector<uint8_t> pic = Picture(view, 1);
   EXPECT_EQ(At(pic, 72, 72), 20);
   EXPECT_EQ(At(pic, 82, 72), 60);
@@ -205,13 +191,7 @@ TEST_F(ViewPictureTest, StageViewDrawsBackBehindEverythingAndScrollsItsLayers) {
     return 0;  // empty, although tile 0 is opaque
   });
   C2dTView view;
-  view.Init();
-  view.tile = &mid;
-  view.map = &midMap;
-  view.backTile = &back;
-  view.backMap = &backMap;
-  view.viewWidth = 20;
-  view.viewHeight = 15;
+  InitView(view, {.tile = &mid, .map = &midMap, .backTile = &back, .backMap = &backMap});
   const std::vector<uint8_t> pic = Picture(view, 99);
   EXPECT_EQ(At(pic, 100, 100), 20);
   EXPECT_EQ(At(pic, 134, 101), 21);

@@ -15,6 +15,7 @@
 #include "engine/res/spr.h"
 #include "engine/res/tile.h"
 #include "tests/display_fixture.h"
+#include "tests/view_setup.h"
 
 class ViewScene : public DisplayTest {
  protected:
@@ -68,15 +69,7 @@ class ViewScene : public DisplayTest {
     spr.EncodeFrames();
   }
   C2dActor* AddActor(CSpr* spr, int sprFrame, float x, float y, float depth) {
-    C2dActor* a = new C2dActor;
-    a->Init();
-    context->AddActor(a);
-    a->spr = spr;
-    a->sprFrame = sprFrame;
-    a->x = x;
-    a->y = y;
-    a->depth = depth;
-    return a;
+    return AddSpriteActor(*context, spr, sprFrame, x, y, depth);
   }
   static void ClearBack(uint8_t colour) {
     TheScreen.LockBackBuffer();
