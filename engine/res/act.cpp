@@ -51,11 +51,7 @@ static bool ReadActions(ByteReader& in, uint16_t count, std::vector<ActionList>*
 bool CAct::LoadBytes(const uint8_t* data, size_t size, const std::string& path) {
   Clear();
   ByteReader in(data, size);
-  if (in.U16() != kActMagic || size < 16) {
-    ReportBadFile(kIllegalFormat, path);
-    return false;
-  }
-  CheckVersion(in.U16());
+  if (!ReadFileHeader(in, kActMagic, path)) return false;
   uint16_t count = in.U16();
   in.Seek(16);
   std::vector<ActionList> read;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/disk_file.h"
+#include "engine/res/byte_reader.h"
 #include "engine/platform/app_window.h"
 
 // Reads a data file whole; on failure shows `missingText` followed by the path
@@ -28,3 +29,15 @@ inline void CheckVersion(uint16_t version) {
 }
 
 constexpr const char* kIllegalFormat = "Illegal file format";
+
+// The 16-byte header of the map, mask, tile and animation files: a magic, then
+// a version. False, with the bad-file boxes, when the magic differs or the
+// header is cut; else the version is checked and the reader stands after it.
+inline bool ReadFileHeader(ByteReader& in, uint16_t magic, const std::string& path) {
+  if (in.U16() != magic || !in.Has(14)) {
+    ReportBadFile(kIllegalFormat, path);
+    return false;
+  }
+  CheckVersion(in.U16());
+  return true;
+}

@@ -26,11 +26,7 @@ bool CMap::Load(const std::string& path) {
 bool CMap::LoadBytes(const uint8_t* data, size_t size, const std::string& path) {
   Clear();
   ByteReader in(data, size);
-  if (in.U16() != kMapMagic || size < 16) {
-    ReportBadFile(kIllegalFormat, path);
-    return false;
-  }
-  CheckVersion(in.U16());
+  if (!ReadFileHeader(in, kMapMagic, path)) return false;
   uint16_t w = in.U16();
   uint16_t h = in.U16();
   uint8_t cell = in.U8();

@@ -30,11 +30,7 @@ bool CTile::Load(const std::string& path) {
 bool CTile::LoadBytes(const uint8_t* data, size_t size, const std::string& path) {
   Clear();
   ByteReader in(data, size);
-  if (in.U16() != kTileMagic || size < 16) {
-    ReportBadFile(kIllegalFormat, path);
-    return false;
-  }
-  CheckVersion(in.U16());
+  if (!ReadFileHeader(in, kTileMagic, path)) return false;
   in.Seek(6);
   uint16_t n = in.U16();
   in.Seek(16);

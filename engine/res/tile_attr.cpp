@@ -23,11 +23,7 @@ bool CTileAttr::Load(const std::string& path) {
 bool CTileAttr::LoadBytes(const uint8_t* data, size_t size, const std::string& path) {
   Clear();
   ByteReader in(data, size);
-  if (in.U16() != kTileAttrMagic || size < 16) {
-    ReportBadFile(kIllegalFormat, path);
-    return false;
-  }
-  CheckVersion(in.U16());
+  if (!ReadFileHeader(in, kTileAttrMagic, path)) return false;
   in.Seek(6);
   uint16_t n = in.U16();
   in.Seek(16);
