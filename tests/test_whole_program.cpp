@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "builds/ddsoft/tile_frames.h"
+#include "builds/gdi/gdi_display.h"
 #include "game/screens/progress.h"
 #include "game/screens/startup.h"
 #include "tests/demo_data_dir.h"
@@ -35,9 +37,13 @@ class WholeProgram : public ::testing::TestWithParam<ProgramKind> {
     ResetEngineGlobals();
     ResetProgress();
     TheProgram = GetParam();
+    // What each program's main installs before the game starts.
+    if (GetParam() == ProgramKind::DDSoft) InstallSoftwareTiles();
+    if (GetParam() == ProgramKind::Gdi) InstallGdiDisplay();
   }
   void TearDown() override {
     fakehost::SetPumpHook(nullptr);
+    RemoveGdiDisplay();
     ResetEngineGlobals();
     ResetProgress();
   }
