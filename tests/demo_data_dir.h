@@ -6,10 +6,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/scratch_dir.h"
 #include "tools/mkdata/demo_data.h"
 
 class DemoDataDir {
@@ -32,8 +32,7 @@ class DemoDataDir {
 
   // The samples of a sound file of the set, as the game hands them to the host.
   static std::vector<uint8_t> SoundSamples(const std::string& name) {
-    std::ifstream in(Folder() / name, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes = ScratchDir::Read(Folder() / name);
     for (size_t at = 12; at + 8 <= bytes.size();) {
       uint32_t size = bytes[at + 4] | bytes[at + 5] << 8 | bytes[at + 6] << 16 | uint32_t(bytes[at + 7]) << 24;
       if (std::string(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at) + 4) == "data") {

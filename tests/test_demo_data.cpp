@@ -9,23 +9,14 @@
 
 #include "engine/core/resource_table.h"
 #include "tests/demo_data_dir.h"
+#include "tests/res_test_util.h"
+#include "tests/scratch_dir.h"
 
 namespace {
 
-std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::vector<uint8_t> FromHex(const std::string& hex) {
-  std::vector<uint8_t> out;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  return out;
-}
-
 TEST(DemoData, HangulFontIsInKsX1001Order) {
   ASSERT_TRUE(DemoDataDir::Ready());
-  const std::vector<uint8_t> font = ReadFile(DemoDataDir::Folder() / "han.fnt");
+  const std::vector<uint8_t> font = ScratchDir::Read(DemoDataDir::Folder() / "han.fnt");
   ASSERT_EQ(font.size(), 75200u);
   // Glyphs copied by hand from unifont.hex.
   struct Case {
@@ -38,12 +29,12 @@ TEST(DemoData, HangulFontIsInKsX1001Order) {
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> glyph(font.begin() + long(c.glyph * 32), font.begin() + long(c.glyph * 32 + 32));
-    EXPECT_EQ(glyph, FromHex(c.hex)) << c.glyph;
+    EXPECT_EQ(glyph, Hex(c.hex)) << c.glyph;
   }
 }
 
 TEST(DemoData, LatinFontHoldsLatin1WithBlankControlCodes) {
-  const std::vector<uint8_t> font = ReadFile(DemoDataDir::Folder() / "eng.fnt");
+  const std::vector<uint8_t> font = ScratchDir::Read(DemoDataDir::Folder() / "eng.fnt");
   ASSERT_EQ(font.size(), 4096u);
   struct Case {
     int code;
@@ -57,7 +48,7 @@ TEST(DemoData, LatinFontHoldsLatin1WithBlankControlCodes) {
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> glyph(font.begin() + c.code * 16, font.begin() + c.code * 16 + 16);
-    EXPECT_EQ(glyph, FromHex(c.hex)) << c.code;
+    EXPECT_EQ(glyph, Hex(c.hex)) << c.code;
   }
 }
 

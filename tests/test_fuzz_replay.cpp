@@ -2,8 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/platform/font.h"
 #include "engine/platform/game_palette.h"
@@ -28,11 +26,6 @@ const Target kTargets[] = {
     {"fuzz_wave", FuzzWave},
 };
 
-std::vector<uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Runs every file of one directory through a target; returns how many ran.
 int Replay(const Target& target, const fs::path& dir) {
   int count = 0;
@@ -40,7 +33,7 @@ int Replay(const Target& target, const fs::path& dir) {
   if (!fs::is_directory(dir, ec)) return 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (!entry.is_regular_file()) continue;
-    std::vector<uint8_t> bytes = ReadAll(entry.path());
+    std::vector<uint8_t> bytes = ScratchDir::Read(entry.path());
     SCOPED_TRACE(entry.path().string());
     target.body(bytes.data(), bytes.size());
     ++count;

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <climits>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/screens/progress.h"
+#include "tests/scratch_dir.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;
@@ -22,31 +20,15 @@ class SaveFile : public ::testing::Test {
   void SetUp() override {
     ResetEngineGlobals();
     ResetProgress();
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("qor_save_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
   }
   void TearDown() override {
-    fs::current_path(old_);
+    // A test may leave the folder read-only; it must still go.
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
     ResetProgress();
   }
-  fs::path old_, dir_;
+  ScratchDir scratch_{"save"};
+  const fs::path& dir_ = scratch_.Path();
 };
-
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 void Put(std::vector<uint8_t>& bytes, size_t offset, uint32_t v) {
   bytes[offset] = v & 0xFF;
@@ -86,12 +68,12 @@ TEST_F(SaveFile, SaveRightAfterNewGameHasTheFileLayout) {
   Put(expected, 0, 0xFFFFFFFE);  // the world's entry point, -2
   Put(expected, 584, 3);         // lives
   Put(expected, 596, 1);         // first mini game open
-  EXPECT_EQ(ReadFile("savegame.dat"), expected);
+  EXPECT_EQ(ScratchDir::Read("savegame.dat"), expected);
   EXPECT_FALSE(fs::exists("savegame.dat.tmp"));
 }
 
 TEST_F(SaveFile, HandWrittenFileLoadsEveryFieldFromItsOffset) {
-  WriteFile("savegame.dat", HandWrittenSave());
+  ScratchDir::Write("savegame.dat", HandWrittenSave());
   GameState.miniGameOpen[1] = 1;
   GameState.heroPower = 3;
   GameState.saveOffer = 1;
@@ -172,7 +154,7 @@ TEST_F(SaveFile, WrongSizeOrStageReadsAsNoSavedGame) {
     std::vector<uint8_t> bytes = HandWrittenSave();
     bytes.resize(c.size, 0x01);
     if (c.size >= 4) Put(bytes, 0, c.stage);
-    WriteFile("savegame.dat", bytes);
+    ScratchDir::Write("savegame.dat", bytes);
     DirtyState();
     GameStateRecord before = GameState;
     EXPECT_FALSE(LoadGame());
@@ -194,13 +176,13 @@ TEST_F(SaveFile, MissingFileReadsAsNoSavedGame) {
 }
 
 TEST_F(SaveFile, NameFromAWindowsDiscIsReadAndReplaced) {
-  WriteFile("SAVEGAME.DAT", HandWrittenSave());
+  ScratchDir::Write("SAVEGAME.DAT", HandWrittenSave());
   ASSERT_TRUE(LoadGame());
   EXPECT_EQ(GameState.curStage, 43);
   GameState.mapStage = 7;
   ASSERT_TRUE(SaveGame());
   EXPECT_FALSE(fs::exists("savegame.dat"));
-  EXPECT_EQ(ReadFile("SAVEGAME.DAT")[0], 7);
+  EXPECT_EQ(ScratchDir::Read("SAVEGAME.DAT")[0], 7);
 }
 
 TEST_F(SaveFile, FailedWriteKeepsThePreviousSaveWhole) {
@@ -214,7 +196,7 @@ TEST_F(SaveFile, FailedWriteKeepsThePreviousSaveWhole) {
     if (way == kTargetIsAFolder) {
       fs::create_directory("savegame.dat");
     } else {
-      WriteFile("savegame.dat", previous);
+      ScratchDir::Write("savegame.dat", previous);
     }
     if (way == kTempNameTaken) fs::create_directory("savegame.dat.tmp");
     if (way == kReadOnlyFolder) {
@@ -224,8 +206,12 @@ TEST_F(SaveFile, FailedWriteKeepsThePreviousSaveWhole) {
     NewGame();
     EXPECT_FALSE(SaveGame());
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    if (way != kTargetIsAFolder) EXPECT_EQ(ReadFile("savegame.dat"), previous);
-    if (way != kTempNameTaken) EXPECT_FALSE(fs::exists("savegame.dat.tmp"));
+    if (way != kTargetIsAFolder) {
+      EXPECT_EQ(ScratchDir::Read("savegame.dat"), previous);
+    }
+    if (way != kTempNameTaken) {
+      EXPECT_FALSE(fs::exists("savegame.dat.tmp"));
+    }
   }
 }
 
