@@ -1,20 +1,11 @@
 #include "tools/datakit/wave_writer.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "tools/datakit/bytes_out.h"
 
 namespace datakit {
 namespace {
-
-void Put16(std::vector<uint8_t>* out, uint32_t v) {
-  out->push_back(static_cast<uint8_t>(v));
-  out->push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>* out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
 
 void PutId(std::vector<uint8_t>* out, const std::string& id) {
   for (size_t i = 0; i < 4; ++i) out->push_back(i < id.size() ? static_cast<uint8_t>(id[i]) : ' ');
@@ -23,13 +14,13 @@ void PutId(std::vector<uint8_t>* out, const std::string& id) {
 std::vector<uint8_t> FormatBytes(const WaveSpec& spec) {
   std::vector<uint8_t> f;
   uint16_t blockAlign = static_cast<uint16_t>(spec.channels * ((spec.bitsPerSample + 7) / 8));
-  Put16(&f, spec.formatTag);
-  Put16(&f, spec.channels);
-  Put32(&f, spec.samplesPerSec);
-  Put32(&f, spec.samplesPerSec * blockAlign);
-  Put16(&f, blockAlign);
-  Put16(&f, spec.bitsPerSample);
-  Put16(&f, 0);  // cbSize
+  PutU16(&f, spec.formatTag);
+  PutU16(&f, spec.channels);
+  PutU32(&f, spec.samplesPerSec);
+  PutU32(&f, spec.samplesPerSec * blockAlign);
+  PutU16(&f, blockAlign);
+  PutU16(&f, spec.bitsPerSample);
+  PutU16(&f, 0);  // cbSize
   f.resize(spec.fmtSize, 0);
   return f;
 }
@@ -38,7 +29,7 @@ std::vector<uint8_t> FormatBytes(const WaveSpec& spec) {
 
 void AppendChunk(std::vector<uint8_t>* out, const std::string& id, const std::vector<uint8_t>& bytes) {
   PutId(out, id);
-  Put32(out, static_cast<uint32_t>(bytes.size()));
+  PutU32(out, static_cast<uint32_t>(bytes.size()));
   out->insert(out->end(), bytes.begin(), bytes.end());
   if (bytes.size() % 2) out->push_back(0);
 }
@@ -61,19 +52,13 @@ std::vector<uint8_t> WriteWave(const WaveSpec& spec) {
 
   std::vector<uint8_t> out;
   PutId(&out, spec.riffMagic);
-  Put32(&out, spec.overrideRiffSize ? spec.riffSize : static_cast<uint32_t>(body.size()));
+  PutU32(&out, spec.overrideRiffSize ? spec.riffSize : static_cast<uint32_t>(body.size()));
   out.insert(out.end(), body.begin(), body.end());
-  if (spec.truncateTo < out.size()) out.resize(spec.truncateTo);
+  TruncateTo(&out, spec.truncateTo);
   return out;
 }
 
-bool SaveWave(const std::string& path, const WaveSpec& spec) {
-  std::vector<uint8_t> bytes = WriteWave(spec);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
-}
+bool SaveWave(const std::string& path, const WaveSpec& spec) { return SaveBytes(path, WriteWave(spec)); }
 
 std::vector<uint8_t> SquareWave(const WaveSpec& spec, uint32_t count, uint32_t period) {
   std::vector<uint8_t> out;
@@ -82,7 +67,7 @@ std::vector<uint8_t> SquareWave(const WaveSpec& spec, uint32_t count, uint32_t p
     bool high = (i % period) < period / 2;
     for (uint16_t c = 0; c < spec.channels; ++c) {
       if (spec.bitsPerSample == 16) {
-        Put16(&out, high ? 0x6000u : 0xA000u);  // +24576 / -24576
+        PutU16(&out, high ? 0x6000 : 0xA000);  // +24576 / -24576
       } else {
         out.push_back(high ? 0xE0 : 0x20);
       }
