@@ -4,6 +4,7 @@
 
 #include "engine/core/disk_file.h"
 #include "engine/core/frame_manager.h"
+#include "engine/res/byte_reader.h"
 #include "game/screens/progress.h"
 
 namespace {
@@ -11,11 +12,6 @@ namespace {
 constexpr const char* kSaveName = "savegame.dat";
 constexpr int kSaveValues = 1 + kSwitchCount + kStageCount + 5;
 constexpr uint32_t kSaveBytes = kSaveValues * 4;
-
-int32_t ReadInt(const unsigned char* p) {
-  uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-  return static_cast<int32_t>(v);
-}
 
 void WriteInt(unsigned char* p, int32_t value) {
   uint32_t v = static_cast<uint32_t>(value);
@@ -38,26 +34,19 @@ bool LoadGame() {
   bool whole = file.GetSize() == kSaveBytes && file.Read(bytes, kSaveBytes);
   file.Close();
   if (!whole) return false;
-  int32_t stage = ReadInt(bytes);
+  ByteReader in(bytes, kSaveBytes);
+  const int32_t stage = in.I32();
   if (stage < 0 || stage >= kStageCount) return false;
 
-  const unsigned char* p = bytes;
-  GameState.curStage = ReadInt(p);
-  GameState.mapStage = GameState.curStage;
-  p += 4;
-  for (int32_t& flag : GameState.switchFlags) {
-    flag = ReadInt(p);
-    p += 4;
-  }
-  for (StageInfo& row : StageTable) {
-    row.cleared = ReadInt(p);
-    p += 4;
-  }
-  GameState.score = ReadInt(p);
-  GameState.lives = ReadInt(p + 4);
-  GameState.starCoins = ReadInt(p + 8);
-  GameState.coinCounter = ReadInt(p + 12);
-  GameState.miniGameOpen[0] = ReadInt(p + 16);
+  GameState.curStage = stage;
+  GameState.mapStage = stage;
+  for (int32_t& flag : GameState.switchFlags) flag = in.I32();
+  for (StageInfo& row : StageTable) row.cleared = in.I32();
+  GameState.score = in.I32();
+  GameState.lives = in.I32();
+  GameState.starCoins = in.I32();
+  GameState.coinCounter = in.I32();
+  GameState.miniGameOpen[0] = in.I32();
   GameState.mapResult = 1;
 
   int world = StageTable[GameState.curStage].world;
