@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/saturate.h"
 #include "engine/platform/font.h"
 
 namespace {
@@ -44,7 +45,7 @@ void DrawStringTo(const DrawTarget& target, int x0, int y0, int colour, const ch
   // 64-bit pen: a start far off the screen must not overflow while it advances.
   const int64_t startX = x0;
   int64_t x = x0, y = y0;
-  auto pen = [](int64_t v) { return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v); };
+  auto pen = [](int64_t v) { return SaturateToInt32(v); };
   const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
   while (*s) {
     const unsigned char b = *s++;

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "engine/core/saturate.h"
+
 static const RegisterActor<CGameActor> kRegGameActor("gameActor");
 
 CObject* CGameActor::CreateObject() const { return new (std::nothrow) CGameActor; }
@@ -22,13 +24,13 @@ void CGameActor::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, in
         hp = 0;
         SetState(kStateDying);
       } else {
-        hp = left > INT32_MAX ? INT32_MAX : static_cast<int32_t>(left);
+        hp = SaturateToInt32(left);
       }
       break;
     }
     case EV_HEAL: {
       const int64_t healed = static_cast<int64_t>(hp) + a;
-      hp = healed > INT32_MAX ? INT32_MAX : healed < INT32_MIN ? INT32_MIN : static_cast<int32_t>(healed);
+      hp = SaturateToInt32(healed);
       break;
     }
     case EV_KILL:
