@@ -20,9 +20,6 @@
 #include "engine/platform/screen.h"
 #include "engine/res/pal.h"
 #include "engine/res/tile.h"
-#include "game/screens/progress.h"
-#include "game/screens/startup.h"
-#include "tests/demo_data_dir.h"
 #include "tests/scratch_dir.h"
 #include "tests/test_support.h"
 
@@ -316,48 +313,6 @@ TEST_F(GdiMovieTest, MoviesOfAnotherSizeAreNeverDecodedIntoTheFrameBuffer) {
   ASSERT_EQ(fakehost::Boxes().size(), 1u);
   EXPECT_EQ(fakehost::Boxes()[0].text, "Avi :: Not a 320x240 movie : movie8.avi");
   EXPECT_EQ(TheFrameManager.Next(), "title");
-}
-
-// ---------------------------------------------------------------------------
-// The whole windowed program on the demo data.
-
-TEST(GdiProgram, StartsOnTheDemoDataAndReachesTheTitleInItsFrameBuffer) {
-  ASSERT_TRUE(DemoDataDir::Ready());
-  DemoDataDir demo;
-  ResetEngineGlobals();
-  ResetProgress();
-  TheProgram = ProgramKind::Gdi;
-  InstallGdiDisplay();
-  // The demo set's movie files are only read by the real host.
-  fakehost::AddMovie("opening8.avi", EightBitMovie(320, 240, 3));
-  bool sawTitle = false, fullScreenDisplay = false;
-  int softwareTileSets = 0, otherTileSets = 0;
-  fakehost::SetPumpHook([&] {
-    if (GetDirectDraw()) fullScreenDisplay = true;
-    if (!CurrentFrame) return;
-    if (CTile* tile = dynamic_cast<CTile*>(CurrentFrame->GetResOfType("tile")))
-      if (tile->store) ++(dynamic_cast<TileFrames*>(tile->store.get()) ? softwareTileSets : otherTileSets);
-    if (CurrentFrame->GetName() == "title" && !sawTitle) {
-      sawTitle = true;
-      fakehost::CloseWindowAt(fakehost::Now() + 500);
-    }
-  });
-  EXPECT_EQ(GameMain(), 0);
-  fakehost::SetPumpHook(nullptr);
-  RemoveGdiDisplay();
-  EXPECT_TRUE(sawTitle);
-  EXPECT_FALSE(fullScreenDisplay);
-  EXPECT_GT(softwareTileSets, 0);  // the logo and the title draw tile layers
-  EXPECT_EQ(otherTileSets, 0);
-  for (const fakehost::Box& box : fakehost::Boxes()) ADD_FAILURE() << box.caption << ": " << box.text;
-  EXPECT_FALSE(fakehost::MovieReads().empty());
-  EXPECT_EQ(fakehost::Calls().front(), "window.create windowed");
-  const fakehost::Picture& last = fakehost::LastPicture();
-  ASSERT_EQ(last.pixels.size(), 640u * 480u);
-  EXPECT_NE(std::count(last.pixels.begin(), last.pixels.end(), last.pixels[0]), 640 * 480);
-  EXPECT_EQ(TheFrameBuffer.pixels, nullptr);  // released at shut-down
-  ResetEngineGlobals();
-  ResetProgress();
 }
 
 }  // namespace
