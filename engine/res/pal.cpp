@@ -22,26 +22,24 @@ static bool ReadEntries(const uint8_t* data, size_t size, PalEntry* entries) {
   return true;
 }
 
-bool CPal::LoadBytes(const uint8_t* data, size_t size) { return ReadEntries(data, size, entries); }
-
-bool CPal::Load(const std::string& path) {
+// Both palette files: the entries of the file, or all 0 when it is missing.
+static bool LoadEntries(const std::string& path, PalEntry* entries) {
   std::vector<uint8_t> bytes;
   if (!ReadResourceFile(path, "Pal :: Cannot find File : ", &bytes)) {
     ReadEntries(nullptr, 0, entries);
     return false;
   }
-  return LoadBytes(bytes.data(), bytes.size());
+  return ReadEntries(bytes.data(), bytes.size(), entries);
 }
+
+bool CPal::LoadBytes(const uint8_t* data, size_t size) { return ReadEntries(data, size, entries); }
+
+bool CPal::Load(const std::string& path) { return LoadEntries(path, entries); }
 
 bool CCharPal::LoadBytes(const uint8_t* data, size_t size) { return ReadEntries(data, size, entries); }
 
 bool CCharPal::Load(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  if (!ReadResourceFile(path, "Pal :: Cannot find File : ", &bytes)) {
-    ReadEntries(nullptr, 0, entries);
-    return false;
-  }
-  if (!LoadBytes(bytes.data(), bytes.size())) return false;
+  if (!LoadEntries(path, entries)) return false;
   ApplyCharColours();
   return true;
 }
