@@ -114,6 +114,16 @@ Box BodyBox(const C2dActor& a) {
   return Box{x - w / 2, x + w / 2, y - h, y};
 }
 
+// The first listed 2D actor other than `a` whose body box passes the test.
+template <class Test>
+CActor* FirstOther(const std::list<CActor*>& list, const C2dActor* a, Test test) {
+  for (CActor* listed : list) {
+    const C2dActor* p = dynamic_cast<const C2dActor*>(listed);
+    if (p && p != a && test(BodyBox(*p))) return listed;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 CActor* C2dContext::FindHitActor(const C2dActor* a) const {
@@ -126,45 +136,27 @@ CActor* C2dContext::FindHitActor(const C2dActor* a) const {
   const int64_t y1 = frame->hitBox[1];
   const int64_t x2 = frame->hitBox[2];
   const int64_t y2 = frame->hitBox[3];
-  Box hit = a->mirrored ? Box{ax - x2, ax - x1, ay + y1, ay + y2} : Box{ax + x1, ax + x2, ay + y1, ay + y2};
-  for (CActor* listed : players) {
-    const C2dActor* p = dynamic_cast<const C2dActor*>(listed);
-    if (!p || p == a) continue;
-    const Box body = BodyBox(*p);
-    if (body.left <= hit.right && hit.left <= body.right && body.top <= hit.bottom && hit.top <= body.bottom) {
-      return listed;
-    }
-  }
-  return nullptr;
+  const Box hit = a->mirrored ? Box{ax - x2, ax - x1, ay + y1, ay + y2} : Box{ax + x1, ax + x2, ay + y1, ay + y2};
+  return FirstOther(players, a, [&hit](const Box& body) {
+    return body.left <= hit.right && hit.left <= body.right && body.top <= hit.bottom && hit.top <= body.bottom;
+  });
 }
 
 CActor* C2dContext::FindOverlapActor(const C2dActor* a) const {
   if (!a) return nullptr;
   const Box mine = BodyBox(*a);
-  for (CActor* listed : players) {
-    const C2dActor* p = dynamic_cast<const C2dActor*>(listed);
-    if (!p || p == a) continue;
-    const Box other = BodyBox(*p);
-    if (other.left - 1 <= mine.right && mine.left - 1 <= other.right && other.top <= mine.bottom &&
-        mine.top <= other.bottom) {
-      return listed;
-    }
-  }
-  return nullptr;
+  return FirstOther(players, a, [&mine](const Box& other) {
+    return other.left - 1 <= mine.right && mine.left - 1 <= other.right && other.top <= mine.bottom &&
+           mine.top <= other.bottom;
+  });
 }
 
 CActor* C2dContext::FindPlatformUnder(const C2dActor* a) const {
   if (!a) return nullptr;
   const Box mine = BodyBox(*a);
-  for (CActor* listed : platforms) {
-    const C2dActor* p = dynamic_cast<const C2dActor*>(listed);
-    if (!p || p == a) continue;
-    const Box other = BodyBox(*p);
-    if (other.left <= mine.right && mine.left <= other.right && std::llabs(other.bottom - mine.bottom) <= 10) {
-      return listed;
-    }
-  }
-  return nullptr;
+  return FirstOther(platforms, a, [&mine](const Box& other) {
+    return other.left <= mine.right && mine.left <= other.right && std::llabs(other.bottom - mine.bottom) <= 10;
+  });
 }
 
 // The first player with the smallest |d| wins; the actor itself is not skipped.
