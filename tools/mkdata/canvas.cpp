@@ -93,22 +93,4 @@ int Canvas::TextWidth(const Unifont& font, const std::string& text, int scale) {
   return w;
 }
 
-void Canvas::Paste(const Canvas& from, int x, int y) {
-  for (int yy = 0; yy < from.Height(); ++yy)
-    for (int xx = 0; xx < from.Width(); ++xx)
-      if (uint8_t c = from.At(xx, yy)) Set(x + xx, y + yy, c);
-}
-
-Canvas Canvas::Crop(int x, int y, int w, int h) const {
-  Canvas out(w, h);
-  for (int yy = 0; yy < h; ++yy)
-    for (int xx = 0; xx < w; ++xx) out.Set(xx, yy, At(x + xx, y + yy));
-  return out;
-}
-
-void Canvas::Recolour(uint8_t colour) {
-  for (uint8_t& p : pixels_)
-    if (p) p = colour;
-}
-
 }  // namespace mkdata

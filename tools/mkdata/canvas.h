@@ -34,12 +34,6 @@ class Canvas {
   void CentredText(const Unifont& font, int x, int y, const std::string& text, int scale, uint8_t colour,
                    uint8_t outline);
   static int TextWidth(const Unifont& font, const std::string& text, int scale);
-  // Copies another canvas at (x, y), leaving colour 0 of the source out.
-  void Paste(const Canvas& from, int x, int y);
-  // The part of the canvas (w x h) at (x, y).
-  Canvas Crop(int x, int y, int w, int h) const;
-  // Replaces every non-zero pixel by `colour`.
-  void Recolour(uint8_t colour);
 
   const std::vector<uint8_t>& Pixels() const { return pixels_; }
 
