@@ -15,6 +15,15 @@
 using Bytes = std::vector<uint8_t>;
 using Texts = std::vector<std::string>;
 
+// One hand-written file of a loader's table: whether it loads and the boxes
+// the load shows.
+struct FileCase {
+  const char* name;
+  Bytes bytes;
+  bool ok;
+  Texts boxes;
+};
+
 // A loader test: the engine at its start, in a working directory of its own.
 class LoaderTest : public ::testing::Test {
  protected:

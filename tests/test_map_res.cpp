@@ -18,12 +18,7 @@ const Bytes kMapCells = Hex("01 00 02 00 03 00 FF FF 00 01 34 12");
 }  // namespace
 
 TEST_F(MapTest, HandWrittenFiles) {
-  struct Case {
-    const char* name;
-    Bytes bytes;
-    bool ok;
-    Texts boxes;
-  } cases[] = {
+  const FileCase cases[] = {
       {"good", kMapHeader + kMapCells, true, {}},
       {"longer file", kMapHeader + kMapCells + Hex("AA BB"), true, {}},
       {"version 0x101", Hex("4D 50 01 01 03 00 02 00 02 00 00 00 00 00 00 00") + kMapCells, true, {kVersionBox}},
@@ -43,7 +38,7 @@ TEST_F(MapTest, HandWrittenFiles) {
        {"Illegal file format", "m.map"}},
       {"no cells", Hex("4D 50 00 01 00 00 07 00 02 00 00 00 00 00 00 00"), true, {}},
   };
-  for (const Case& c : cases) {
+  for (const FileCase& c : cases) {
     CMap map;
     EXPECT_EQ(LoadBytes(map, "m.map", c.bytes), c.ok) << c.name;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
@@ -109,12 +104,7 @@ TEST_F(MapTest, WriterRoundTripAndDamage) {
 TEST_F(MapTest, CollisionMapHandWritten) {
   const Bytes header = Hex("4D 41 00 01 02 00 02 00 00 00 00 00 00 00 00 00");
   const Bytes planes = Hex("01 02 03 04  10 11 12 13");
-  struct Case {
-    const char* name;
-    Bytes bytes;
-    bool ok;
-    Texts boxes;
-  } cases[] = {
+  const FileCase cases[] = {
       {"good", header + planes, true, {}},
       {"version 0x101", Hex("4D 41 01 01 02 00 02 00 00 00 00 00 00 00 00 00") + planes, true, {kVersionBox}},
       {"bad magic", Hex("4D 50 00 01 02 00 02 00 00 00 00 00 00 00 00 00") + planes, false,
@@ -123,7 +113,7 @@ TEST_F(MapTest, CollisionMapHandWritten) {
       {"height past the file", Hex("4D 41 00 01 02 00 09 00 00 00 00 00 00 00 00 00") + planes, false,
        {"Illegal file format", "a.ma"}},
   };
-  for (const Case& c : cases) {
+  for (const FileCase& c : cases) {
     CMapAttr attr;
     EXPECT_EQ(LoadBytes(attr, "a.ma", c.bytes), c.ok) << c.name;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;

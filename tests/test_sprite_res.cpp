@@ -93,12 +93,7 @@ TEST_F(SpriteTest, SpriteRoundTripAndMissingFile) {
 
 TEST_F(SpriteTest, HandWrittenAnimationFiles) {
   const Bytes header = Hex("41 43 00 01 01 00 00 00 00 00 00 00 00 00 00 00");
-  struct Case {
-    const char* name;
-    Bytes bytes;
-    bool ok;
-    Texts boxes;
-  } cases[] = {
+  const FileCase cases[] = {
       {"good", header + kActBody, true, {}},
       {"version 0x101", Hex("41 43 01 01 01 00 00 00 00 00 00 00 00 00 00 00") + kActBody, true, {kVersionBox}},
       {"bad magic", Hex("43 41 00 01 01 00 00 00 00 00 00 00 00 00 00 00") + kActBody, false,
@@ -113,7 +108,7 @@ TEST_F(SpriteTest, HandWrittenAnimationFiles) {
        false, {kVersionBox, "Illegal file format", "a.act"}},
       {"short header", Hex("41 43 00 01 01 00"), false, {"Illegal file format", "a.act"}},
   };
-  for (const Case& c : cases) {
+  for (const FileCase& c : cases) {
     CAct act;
     EXPECT_EQ(LoadBytes(act, "a.act", c.bytes), c.ok) << c.name;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;

@@ -79,19 +79,14 @@ TEST_F(TileTest, MaskFilesAndTheirQueries) {
   Bytes last = Filled(0);
   last[1023] = 0xEE;
   const Bytes header = Hex("54 41 00 01 00 00 02 00 00 00 00 00 00 00 00 00");
-  struct Case {
-    const char* name;
-    Bytes bytes;
-    bool ok;
-    Texts boxes;
-  } cases[] = {
+  const FileCase cases[] = {
       {"good", header + mask + last, true, {}},
       {"version 0x101", Hex("54 41 01 01 00 00 02 00 00 00 00 00 00 00 00 00") + mask + last, true, {kVersionBox}},
       {"tile magic", Hex("54 4C 00 01 00 00 02 00 00 00 00 00 00 00 00 00") + mask + last, false,
        {"Illegal file format", "t.ta"}},
       {"cut short", header + mask + Bytes(1023, 0), false, {"Illegal file format", "t.ta"}},
   };
-  for (const Case& c : cases) {
+  for (const FileCase& c : cases) {
     CTileAttr attr;
     EXPECT_EQ(LoadBytes(attr, "t.ta", c.bytes), c.ok) << c.name;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.name;
