@@ -54,7 +54,7 @@ class ResourceTable {
 ResourceTable& GetGlobalResourceTable();
 
 // Reads a setting value as a decimal integer: leading blanks, an optional sign
-// and the digits that follow; 0 when there are none.
+// and the digits that follow; 0 when there are none. Saturates at the int32 limits.
 int ParseSettingInt(const std::string& value);
 // Reads a setting value as a double, independent of the locale; 0 when none.
 double ParseSettingDouble(const std::string& value);

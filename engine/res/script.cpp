@@ -1,26 +1,12 @@
 #include "engine/res/script.h"
 
-#include <climits>
-
 #include "engine/core/disk_file.h"
 #include "engine/core/resource_table.h"
 
 static const RegisterResource<CScript> kRegScript("script");
 
-int32_t WordToInt(const std::string& word) {
-  size_t i = 0;
-  while (i < word.size() && (word[i] == ' ' || (word[i] >= '\t' && word[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < word.size() && (word[i] == '-' || word[i] == '+')) negative = word[i++] == '-';
-  long long n = 0;
-  while (i < word.size() && word[i] >= '0' && word[i] <= '9') {
-    n = n * 10 + (word[i++] - '0');
-    if (n > INT_MAX + 1LL) n = INT_MAX + 1LL;  // saturate rather than overflow
-  }
-  if (negative) n = -n;
-  if (n > INT_MAX) n = INT_MAX;
-  return static_cast<int32_t>(n);
-}
+// Script numbers read as setting values do.
+int32_t WordToInt(const std::string& word) { return ParseSettingInt(word); }
 
 bool CScript::Load(const std::string& path) {
   records.clear();
