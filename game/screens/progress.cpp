@@ -11,11 +11,6 @@ namespace {
 
 bool InTable(int index) { return index >= 0 && index < kStageCount; }
 
-// Changes to the world map of a world; worlds outside 1..5 change nothing.
-void GotoWorldMap(int world) {
-  if (world >= 1 && world <= 5) TheFrameManager.ChangeFrame(WorldMapName(world));
-}
-
 // Darkens the screen before a stage or map change; the next frame's palette
 // brings the colours back.
 void DarkenScreen() { TheGamePalette.SetBrightness(0); }
@@ -42,6 +37,10 @@ const char* WorldMapName(int world) {
   static const char* const kNames[] = {"theme1", "theme2", "theme3", "theme4", "theme5", "theme6"};
   if (world < 1 || world > 6) return "";
   return kNames[world - 1];
+}
+
+void GotoWorldMap(int world) {
+  if (world >= 1 && world <= 5) TheFrameManager.ChangeFrame(WorldMapName(world));
 }
 
 void ResetProgress() {

@@ -40,6 +40,8 @@ extern StageInfo StageTable[kStageCount];
 
 // The frame names of the world maps, by world 1..6 ("theme6" is no frame).
 const char* WorldMapName(int world);
+// Changes to the world map of a world; worlds outside 1..5 change nothing.
+void GotoWorldMap(int world);
 
 void NewGame();
 // Reads "savegame.dat" and changes to the world map of the loaded stage.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/disk_file.h"
-#include "engine/core/frame_manager.h"
 #include "engine/res/byte_reader.h"
 #include "game/screens/progress.h"
 
@@ -49,8 +48,7 @@ bool LoadGame() {
   GameState.miniGameOpen[0] = in.I32();
   GameState.mapResult = 1;
 
-  int world = StageTable[GameState.curStage].world;
-  if (world >= 1 && world <= 5) TheFrameManager.ChangeFrame(WorldMapName(world));
+  GotoWorldMap(CurrentWorld());
   return true;
 }
 
