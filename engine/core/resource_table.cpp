@@ -118,31 +118,29 @@ void ResourceTable::ClearResources() {
   owned_.clear();
 }
 
+template <class Map>
+const typename Map::mapped_type* ResourceTable::Find(Map ResourceTable::*map, const std::string& key) const {
+  const ResourceTable* global = &GetGlobalResourceTable();
+  for (const ResourceTable* table : {this, global}) {
+    auto it = (table->*map).find(key);
+    if (it != (table->*map).end()) return &it->second;
+  }
+  return nullptr;
+}
+
 CRes* ResourceTable::FindRes(const std::string& fileName) const {
-  auto it = files_.find(fileName);
-  if (it != files_.end()) return it->second;
-  const ResourceTable& global = GetGlobalResourceTable();
-  if (this == &global) return nullptr;
-  auto git = global.files_.find(fileName);
-  return git == global.files_.end() ? nullptr : git->second;
+  CRes* const* res = Find(&ResourceTable::files_, fileName);
+  return res ? *res : nullptr;
 }
 
 CRes* ResourceTable::FindResOfType(const std::string& typeKey) const {
-  auto it = types_.find(typeKey);
-  if (it != types_.end()) return it->second;
-  const ResourceTable& global = GetGlobalResourceTable();
-  if (this == &global) return nullptr;
-  auto git = global.types_.find(typeKey);
-  return git == global.types_.end() ? nullptr : git->second;
+  CRes* const* res = Find(&ResourceTable::types_, typeKey);
+  return res ? *res : nullptr;
 }
 
 std::string ResourceTable::FindSetting(const std::string& key) const {
-  auto it = settings_.find(key);
-  if (it != settings_.end()) return it->second;
-  const ResourceTable& global = GetGlobalResourceTable();
-  if (this == &global) return std::string();
-  auto git = global.settings_.find(key);
-  return git == global.settings_.end() ? std::string() : git->second;
+  const std::string* value = Find(&ResourceTable::settings_, key);
+  return value ? *value : std::string();
 }
 
 ResourceTable& GetGlobalResourceTable() {

@@ -42,6 +42,10 @@ class ResourceTable {
 
  private:
   void Read(const std::string& path, bool reportMissing);
+  // The entry of `key` in one of this table's maps, else in the global table's
+  // same map; null when neither holds it.
+  template <class Map>
+  const typename Map::mapped_type* Find(Map ResourceTable::*map, const std::string& key) const;
 
   std::map<std::string, CRes*> files_;
   std::map<std::string, CRes*> types_;  // aliases into owned_
