@@ -71,15 +71,13 @@ std::vector<std::string> SplitTextLines(const std::string& text, size_t maxChars
   return lines;
 }
 
-void ResourceTable::LoadIni(const std::string& name) {
-  std::string path = name.find(".ini") == std::string::npos ? name + ".ini" : name;
-  Read(path, true);
+static std::string IniPath(const std::string& name) {
+  return name.find(".ini") == std::string::npos ? name + ".ini" : name;
 }
 
-void ResourceTable::LoadGlobalIni(const std::string& name) {
-  std::string path = name.find(".ini") == std::string::npos ? name + ".ini" : name;
-  Read(path, false);
-}
+void ResourceTable::LoadIni(const std::string& name) { Read(IniPath(name), true); }
+
+void ResourceTable::LoadGlobalIni(const std::string& name) { Read(IniPath(name), false); }
 
 void ResourceTable::Read(const std::string& path, bool reportMissing) {
   std::string text;
