@@ -1,5 +1,6 @@
 #include "engine/2d/view_2d.h"
 
+#include <algorithm>
 #include <new>
 
 #include "engine/2d/actor_2d.h"
@@ -14,10 +15,6 @@ static const RegisterClass<C2dView> kRegister2dView;
 
 CObject* C2dView::CreateObject() const { return new (std::nothrow) C2dView; }
 
-namespace {
-int Limit(int v, int most) { return v < 0 ? 0 : v > most ? most : v; }
-}  // namespace
-
 void C2dView::Init() {
   CView::Init();
   tile = nullptr;
@@ -25,11 +22,11 @@ void C2dView::Init() {
   if (CurrentFrame) {
     tile = dynamic_cast<CTile*>(CurrentFrame->GetResOfType("tile"));
     map = dynamic_cast<CMap*>(CurrentFrame->GetResOfType("map"));
-    viewWidth = Limit(CurrentFrame->GetSettingInt("view_width"), kMaxViewWidth);
-    viewHeight = Limit(CurrentFrame->GetSettingInt("view_height"), kMaxViewHeight);
+    viewWidth = std::clamp(CurrentFrame->GetSettingInt("view_width"), 0, kMaxViewWidth);
+    viewHeight = std::clamp(CurrentFrame->GetSettingInt("view_height"), 0, kMaxViewHeight);
     // Scrolls are never negative: the grid arithmetic relies on it.
-    scrollX = Limit(CurrentFrame->GetSettingInt("view_xoffset"), INT32_MAX / 2);
-    scrollY = Limit(CurrentFrame->GetSettingInt("view_yoffset"), INT32_MAX / 2);
+    scrollX = std::clamp(CurrentFrame->GetSettingInt("view_xoffset"), 0, INT32_MAX / 2);
+    scrollY = std::clamp(CurrentFrame->GetSettingInt("view_yoffset"), 0, INT32_MAX / 2);
   }
   lookAhead = 80;
   anchorX = 320;
