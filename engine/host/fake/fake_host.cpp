@@ -296,32 +296,42 @@ int MovieOpen(const char* path, MovieInfo* info) {
   return id;
 }
 
-bool MovieDecodeRgb565(int id, int sample, uint16_t* dst, int pitchPixels) {
+namespace {
+
+// Hands out recorded picture `sample` of an open movie row by row, and notes
+// the read. A picture smaller than the movie's size is refused, not over-read.
+template <class Pixel>
+const fakehost::FakeMovie* CopyRecordedPicture(int id, int sample,
+                                               std::vector<std::vector<Pixel>> fakehost::FakeMovie::*frames,
+                                               Pixel* dst, int pitch) {
   FakeState& s = S();
   auto it = s.openMovies.find(id);
-  if (it == s.openMovies.end() || sample < 0 || sample >= static_cast<int>(it->second.frames565.size()))
-    return false;
+  if (it == s.openMovies.end()) return nullptr;
+  const fakehost::FakeMovie& movie = it->second;
+  const auto& pictures = movie.*frames;
+  if (sample < 0 || sample >= static_cast<int>(pictures.size())) return nullptr;
+  const auto& picture = pictures[sample];
+  const MovieInfo& info = movie.info;
+  if (info.width < 0 || info.height < 0 ||
+      picture.size() < static_cast<size_t>(info.width) * static_cast<size_t>(info.height))
+    return nullptr;
   s.movieReads.push_back(sample);
-  const auto& info = it->second.info;
-  const auto& frame = it->second.frames565[sample];
   for (int y = 0; y < info.height; ++y)
-    std::copy_n(frame.begin() + static_cast<size_t>(y) * info.width, info.width,
-                dst + static_cast<size_t>(y) * pitchPixels);
-  return true;
+    std::copy_n(picture.begin() + static_cast<size_t>(y) * info.width, info.width,
+                dst + static_cast<size_t>(y) * pitch);
+  return &movie;
+}
+
+}  // namespace
+
+bool MovieDecodeRgb565(int id, int sample, uint16_t* dst, int pitchPixels) {
+  return CopyRecordedPicture(id, sample, &fakehost::FakeMovie::frames565, dst, pitchPixels) != nullptr;
 }
 
 bool MovieDecodeIndexed(int id, int sample, uint8_t* dst, int pitch, Rgb* palette) {
-  FakeState& s = S();
-  auto it = s.openMovies.find(id);
-  if (it == s.openMovies.end() || sample < 0 || sample >= static_cast<int>(it->second.frames8.size()))
-    return false;
-  s.movieReads.push_back(sample);
-  const auto& info = it->second.info;
-  const auto& frame = it->second.frames8[sample];
-  for (int y = 0; y < info.height; ++y)
-    std::copy_n(frame.begin() + static_cast<size_t>(y) * info.width, info.width,
-                dst + static_cast<size_t>(y) * pitch);
-  std::copy_n(it->second.palette.begin(), 256, palette);
+  const fakehost::FakeMovie* movie = CopyRecordedPicture(id, sample, &fakehost::FakeMovie::frames8, dst, pitch);
+  if (!movie) return false;
+  std::copy_n(movie->palette.begin(), 256, palette);
   return true;
 }
 
