@@ -4,8 +4,7 @@ namespace datakit {
 
 Bytes WriteAnim(const AnimSpec& spec) {
   Bytes out;
-  PutMagic(&out, 0x4341, spec.damage);
-  PutU16(&out, spec.damage.version);
+  PutMagicAndVersion(&out, 0x4341, spec.damage);
   PutU16(&out, static_cast<uint16_t>(spec.actions.size() + spec.damage.extraCount));
   PadTo(&out, 16);
   bool first = true;

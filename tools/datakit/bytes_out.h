@@ -43,9 +43,11 @@ struct Damage {
   uint32_t extraCount = 0;
 };
 
-// The two bytes of a magic, swapped when the damage asks for it.
-inline void PutMagic(Bytes* out, uint16_t magic, const Damage& damage) {
+// The start of every binary header: the two bytes of the magic, swapped when
+// the damage asks for it, then the version.
+inline void PutMagicAndVersion(Bytes* out, uint16_t magic, const Damage& damage) {
   PutU16(out, damage.badMagic ? static_cast<uint16_t>(magic >> 8 | magic << 8) : magic);
+  PutU16(out, damage.version);
 }
 
 }  // namespace datakit

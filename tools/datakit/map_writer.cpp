@@ -8,8 +8,7 @@ static uint16_t DeclaredHeight(uint16_t height, const Damage& damage) {
 
 Bytes WriteMap(const MapSpec& spec) {
   Bytes out;
-  PutMagic(&out, 0x504D, spec.damage);
-  PutU16(&out, spec.damage.version);
+  PutMagicAndVersion(&out, 0x504D, spec.damage);
   PutU16(&out, spec.width);
   PutU16(&out, DeclaredHeight(spec.height, spec.damage));
   PutU8(&out, spec.cellSize);
@@ -27,8 +26,7 @@ bool SaveMap(const std::string& path, const MapSpec& spec) { return SaveBytes(pa
 
 Bytes WriteMapAttr(const MapAttrSpec& spec) {
   Bytes out;
-  PutMagic(&out, 0x414D, spec.damage);
-  PutU16(&out, spec.damage.version);
+  PutMagicAndVersion(&out, 0x414D, spec.damage);
   PutU16(&out, spec.width);
   PutU16(&out, DeclaredHeight(spec.height, spec.damage));
   PadTo(&out, 16);

@@ -4,8 +4,7 @@ namespace datakit {
 
 Bytes WriteSprite(const SpriteSpec& spec) {
   Bytes out;
-  PutMagic(&out, 0x5053, spec.damage);
-  PutU16(&out, spec.damage.version);
+  PutMagicAndVersion(&out, 0x5053, spec.damage);
   PutU16(&out, static_cast<uint16_t>(spec.frames.size() + spec.damage.extraCount));
   for (const SpriteFrame& frame : spec.frames) {
     PutU16(&out, frame.width);

@@ -4,8 +4,7 @@ namespace datakit {
 
 static Bytes WriteTiles(uint16_t magic, const TileSetSpec& spec) {
   Bytes out;
-  PutMagic(&out, magic, spec.damage);
-  PutU16(&out, spec.damage.version);
+  PutMagicAndVersion(&out, magic, spec.damage);
   PutU16(&out, 0);
   PutU16(&out, static_cast<uint16_t>(spec.tiles.size() + spec.damage.extraCount));
   PadTo(&out, 16);
