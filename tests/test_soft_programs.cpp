@@ -16,6 +16,7 @@
 #include "game/screens/progress.h"
 #include "game/screens/startup.h"
 #include "tests/demo_data_dir.h"
+#include "tests/program_fixture.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -33,25 +34,14 @@ fakehost::FakeMovie EightBitMovie() {
   return movie;
 }
 
-class SoftProgram : public ::testing::TestWithParam<ProgramKind> {
+class SoftProgram : public ProgramOnDemoData {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(DemoDataDir::Ready());
-    ResetEngineGlobals();
-    ResetProgress();
-    TheProgram = GetParam();
-    GetParam() == ProgramKind::Gdi ? InstallGdiDisplay() : InstallSoftwareTiles();
+    ProgramOnDemoData::SetUp();
     // The demo set's movie files are only read by the real host.
     fakehost::AddMovie("opening.avi", EightBitMovie());
     fakehost::AddMovie("opening8.avi", EightBitMovie());
   }
-  void TearDown() override {
-    fakehost::SetPumpHook(nullptr);
-    RemoveGdiDisplay();
-    ResetEngineGlobals();
-    ResetProgress();
-  }
-  DemoDataDir demo_;
 };
 
 TEST_P(SoftProgram, ReachesTheTitleWithSoftwareTiles) {

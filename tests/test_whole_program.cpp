@@ -9,6 +9,7 @@
 #include "game/screens/progress.h"
 #include "game/screens/startup.h"
 #include "tests/demo_data_dir.h"
+#include "tests/program_fixture.h"
 #include "tests/test_support.h"
 #include "tools/mkdata/demo_data.h"
 
@@ -30,25 +31,7 @@ fakehost::FakeMovie ShortMovie() {
   return movie;
 }
 
-class WholeProgram : public ::testing::TestWithParam<ProgramKind> {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(DemoDataDir::Ready());
-    ResetEngineGlobals();
-    ResetProgress();
-    TheProgram = GetParam();
-    // What each program's main installs before the game starts.
-    if (GetParam() == ProgramKind::DDSoft) InstallSoftwareTiles();
-    if (GetParam() == ProgramKind::Gdi) InstallGdiDisplay();
-  }
-  void TearDown() override {
-    fakehost::SetPumpHook(nullptr);
-    RemoveGdiDisplay();
-    ResetEngineGlobals();
-    ResetProgress();
-  }
-  DemoDataDir demo_;
-};
+using WholeProgram = ProgramOnDemoData;
 
 // From the logo through the opening movie to the title, where Up chooses the
 // last entry and A quits.
