@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kEsc = 0x1B;
 
 // Sample k, row y, column x: every pixel tells where it belongs.
 uint16_t PixelOf(int k, int y, int x) {
@@ -88,7 +87,7 @@ class AviFrameTest : public ::testing::Test {
 
 TEST_F(AviFrameTest, EscAtTheStartShowsNothingAndChangesToNextFrame) {
   fakehost::AddMovie("movie.avi", MakeMovie(320, 240, 15, 12));
-  fakehost::HoldKey(kEsc, 0, 1000000);
+  fakehost::HoldKey(host::kVkEscape, 0, 1000000);
   AdvanceEachPump(5);
   RunOpening();
   EXPECT_TRUE(fakehost::MovieReads().empty());
@@ -241,4 +240,35 @@ TEST(AviFrameClock, TimeToSample) {
     info.scale = c.scale;
     EXPECT_EQ(CAviFrame::TimeToSample(info, c.ms), c.sample) << c.rate << "/" << c.scale << " at " << c.ms;
   }
+}
+
+// The movie rests until the next sample is due: the start of sample n is the
+// first millisecond at which the clock makes n due.
+TEST(AviFrameClock, SampleStartIsTheFirstMillisecondOfTheSample) {
+  struct Case {
+    uint32_t rate, scale;
+  } cases[] = {{15, 1}, {30000, 1001}, {1, 0}, {7, 3}, {1000, 1}};
+  for (const Case& c : cases) {
+    host::MovieInfo info;
+    info.rate = c.rate;
+    info.scale = c.scale;
+    for (int32_t n = 1; n < 50; ++n) {
+      const uint64_t at = CAviFrame::SampleStart(info, n);
+      EXPECT_EQ(CAviFrame::TimeToSample(info, static_cast<uint32_t>(at)), n) << c.rate << "/" << c.scale << " n " << n;
+      EXPECT_EQ(CAviFrame::TimeToSample(info, static_cast<uint32_t>(at - 1)), n - 1) << c.rate << "/" << c.scale;
+    }
+  }
+  host::MovieInfo none;
+  none.rate = 0;
+  EXPECT_EQ(CAviFrame::SampleStart(none, 5), 0u);
+}
+
+// Between two samples the movie sleeps instead of spinning: 12 samples at 15 a
+// second take a few wake-ups per sample, not one per millisecond.
+TEST_F(AviFrameTest, TheMovieRestsBetweenSamples) {
+  fakehost::AddMovie("movie.avi", MakeMovie(320, 240, 15, 12));
+  RunOpening();
+  EXPECT_EQ(fakehost::MovieReads(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_GE(fakehost::Now(), 800u);
+  EXPECT_LT(fakehost::WaitWakeUps(), 12 * 7);
 }

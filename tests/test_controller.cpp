@@ -76,11 +76,11 @@ TEST(Controller, PadStateRoundTrip) {
 TEST(Controller, KeyPadReadsItsKeysFromTheHost) {
   ResetEngineGlobals();
   CKeyPad pad;
-  pad.SetKey(PB_A, 0x11);
-  pad.SetKey(PB_LEFT, 0x25);
-  fakehost::KeyAt(0, 0x11, true);
-  fakehost::KeyAt(0, 0x25, true);
-  fakehost::KeyAt(0, 0x12, true);  // Alt: no button maps to it here
+  pad.SetKey(PB_A, host::kVkControl);
+  pad.SetKey(PB_LEFT, host::kVkLeft);
+  fakehost::KeyAt(0, host::kVkControl, true);
+  fakehost::KeyAt(0, host::kVkLeft, true);
+  fakehost::KeyAt(0, host::kVkAlt, true);  // Alt: no button maps to it here
   pad.Poll();
   EXPECT_EQ(pad.state[PB_A], BS_PRESSED);
   EXPECT_EQ(pad.state[PB_B], BS_UP);

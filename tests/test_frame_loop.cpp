@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <new>
 #include <vector>
@@ -83,8 +84,8 @@ TEST_F(FrameLoopTest, ASlowUpdateIsFollowedByUpdatesWithoutDrawingUntilCaughtUp)
 }
 
 TEST_F(FrameLoopTest, HoldingF1TogglesPauseOnceAndPressingAgainResumes) {
-  fakehost::HoldKey(kVkF1, 20, 100);   // read after passes 2..6
-  fakehost::HoldKey(kVkF1, 140, 150);  // read after pass 9
+  fakehost::HoldKey(host::kVkF1, 20, 100);   // read after passes 2..6
+  fakehost::HoldKey(host::kVkF1, 140, 150);  // read after pass 9
   frame.maxPasses = 12;
   frame.Run();
   std::vector<bool> paused, updated;
@@ -115,6 +116,26 @@ TEST_F(FrameLoopTest, DestroyingTheWindowEndsTheLoopAndExitDoesNothing) {
   EXPECT_EQ(frame.context->Actors().size(), 1u);  // nothing is torn down on the way out
   delete frame.context;
   frame.context = nullptr;
+}
+
+// The wait sleeps through all but the last millisecond and polls that one, so
+// it ends exactly on the tick and wakes twice, not once a millisecond.
+TEST_F(FrameLoopTest, WaitingSleepsToTheLastMillisecondThenPollsIt) {
+  struct Case {
+    const char* name;
+    uint32_t elapsed;
+    int wakeUps;
+  } cases[] = {{"a whole tick left", 0, 2}, {"two left", 14, 2}, {"one left", 15, 1}, {"none left", 16, 0},
+               {"late", 40, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakehost::Reset();
+    SetFrameRate(60);
+    fakehost::Advance(c.elapsed);
+    WaitFrame();
+    EXPECT_EQ(fakehost::Now(), std::max<uint32_t>(c.elapsed, 16));
+    EXPECT_EQ(fakehost::WaitWakeUps(), c.wakeUps);
+  }
 }
 
 TEST_F(FrameLoopTest, FrameClockWrapsSafely) {

@@ -52,8 +52,9 @@ TEST_F(StartupTest, ServicesComeUpAndGoDownInOrder) {
   EXPECT_TRUE(fakehost::Boxes().empty());
   ASSERT_NE(MainKeyPad, nullptr);
   EXPECT_EQ(ActivePad, MainKeyPad);
-  const std::map<int, int> keys = {{PB_UP, 0x26}, {PB_LEFT, 0x25}, {PB_RIGHT, 0x27},
-                                   {PB_DOWN, 0x28}, {PB_A, 0x11},   {PB_B, 0x12}};
+  const std::map<int, int> keys = {{PB_UP, host::kVkUp},     {PB_LEFT, host::kVkLeft},
+                                   {PB_RIGHT, host::kVkRight}, {PB_DOWN, host::kVkDown},
+                                   {PB_A, host::kVkControl},   {PB_B, host::kVkAlt}};
   EXPECT_EQ(MainKeyPad->keys, keys);
   ASSERT_NE(MainJoyPad, nullptr);
   EXPECT_EQ(MainJoyPad->joystickId, 0);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kCtrl = 0x11, kAlt = 0x12, kEsc = 0x1B, kUp = 0x26, kDown = 0x28;
+using host::kVkAlt, host::kVkControl, host::kVkDown, host::kVkEscape, host::kVkUp;
 // "세이브한 게임이 없습니다"
 const char kNoSavedGame[] = "\xbc\xbc\xc0\xcc\xba\xea\xc7\xd1 \xb0\xd4\xc0\xd3\xc0\xcc \xbe\xf8\xbd\xc0\xb4\xcf\xb4\xd9";
 
@@ -86,25 +86,25 @@ TEST_F(TitleScreens, TitleMenu) {
     Pad pad;
     int ticks;  // the title's tick count at the end, -1: not checked
   } cases[] = {
-      {"A at the first tick starts a new game", {{kCtrl, 0, 50}}, 0, 0, 99999, {"jump.wav"}, "theme1", false,
+      {"A at the first tick starts a new game", {{kVkControl, 0, 50}}, 0, 0, 99999, {"jump.wav"}, "theme1", false,
        false, kKeyboard, 1},
-      {"B does what A does", {{kAlt, 0, 50}}, 0, 0, 99999, {"jump.wav"}, "theme1", false, false, kKeyboard, 1},
+      {"B does what A does", {{kVkAlt, 0, 50}}, 0, 0, 99999, {"jump.wav"}, "theme1", false, false, kKeyboard, 1},
       // Pass 8 jumps to tick 160; the quit lands in pass 188.
-      {"Down before tick 160 skips the intro and its sound", {{kDown, 100, 140}}, 0, 0, 3000, {"select.wav"}, "",
+      {"Down before tick 160 skips the intro and its sound", {{kVkDown, 100, 140}}, 0, 0, 3000, {"select.wav"}, "",
        false, false, kKeyboard, 340},
       {"Without a key the sound plays at tick 140", {}, 0, 0, 3000, {"title.wav"}, "", false, false, kKeyboard,
        188},
-      {"Up before tick 160 skips too", {{kUp, 100, 140}}, 0, 0, 3000, {"select.wav"}, "", false, false, kKeyboard,
+      {"Up before tick 160 skips too", {{kVkUp, 100, 140}}, 0, 0, 3000, {"select.wav"}, "", false, false, kKeyboard,
        340},
-      {"Load without a save file shows the box and stays", {{kDown, 100, 140}, {kCtrl, 400, 440}}, 0, 0, 1000,
+      {"Load without a save file shows the box and stays", {{kVkDown, 100, 140}, {kVkControl, 400, 440}}, 0, 0, 1000,
        {"select.wav", "jump.wav"}, "", false, true, kKeyboard, -1},
       {"The controller entry switches to the joystick",
-       {{kDown, 100, 140}, {kDown, 400, 440}, {kCtrl, 800, 840}}, 0, 0, 1200,
+       {{kVkDown, 100, 140}, {kVkDown, 400, 440}, {kVkControl, 800, 840}}, 0, 0, 1200,
        {"select.wav", "select.wav", "jump.wav"}, "", false, false, kJoystick, -1},
       {"and back to the keyboard",
-       {{kDown, 100, 140}, {kDown, 400, 440}, {kCtrl, 800, 840}, {kCtrl, 1200, 1240}}, 0, 0, 1600,
+       {{kVkDown, 100, 140}, {kVkDown, 400, 440}, {kVkControl, 800, 840}, {kVkControl, 1200, 1240}}, 0, 0, 1600,
        {"select.wav", "select.wav", "jump.wav", "jump.wav"}, "", false, false, kKeyboard, -1},
-      {"Up from the first entry reaches quit", {{kUp, 100, 140}, {kCtrl, 400, 440}}, 0, 0, 99999,
+      {"Up from the first entry reaches quit", {{kVkUp, 100, 140}, {kVkControl, 400, 440}}, 0, 0, 99999,
        {"select.wav", "jump.wav"}, "", true, false, kKeyboard, -1},
       {"A new game from the joystick makes it the active pad", {}, 200, 250, 99999, {"jump.wav"}, "theme1",
        false, false, kJoystick, 14},
@@ -144,7 +144,7 @@ TEST_F(TitleScreens, LoadWithASaveFileGoesToItsWorldMap) {
   GameState.lives = 7;
   ASSERT_TRUE(SaveGame());
   ResetProgress();
-  Run("title", {{kDown, 100, 140}, {kCtrl, 400, 440}}, 99999);
+  Run("title", {{kVkDown, 100, 140}, {kVkControl, 400, 440}}, 99999);
   EXPECT_EQ(TheFrameManager.Next(), "theme2");
   EXPECT_EQ(GameState.lives, 7);
   EXPECT_TRUE(fakehost::Boxes().empty());
@@ -178,12 +178,12 @@ TEST_F(TitleScreens, LogoLeaves) {
     std::vector<Press> presses;
     int ticks;
   } cases[] = {
-      {"on Escape, tested at the end of a tick", {{kEsc, 150, 400}}, 10},
-      {"on A, polled at the start of a tick", {{kCtrl, 150, 400}}, 11},
-      {"on B", {{kAlt, 150, 400}}, 11},
-      {"on A held from the start", {{kCtrl, 0, 5000}}, 1},
+      {"on Escape, tested at the end of a tick", {{kVkEscape, 150, 400}}, 10},
+      {"on A, polled at the start of a tick", {{kVkControl, 150, 400}}, 11},
+      {"on B", {{kVkAlt, 150, 400}}, 11},
+      {"on A held from the start", {{kVkControl, 0, 5000}}, 1},
       {"after 250 ticks", {}, 250},
-      {"not on a direction", {{kUp, 150, 400}, {kDown, 500, 600}}, 250},
+      {"not on a direction", {{kVkUp, 150, 400}, {kVkDown, 500, 600}}, 250},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -206,7 +206,7 @@ TEST_F(TitleScreens, CreditsEndAfter3000TicksOrOnEscape) {
     std::vector<Press> presses;
     int ticks;
   } cases[] = {
-      {"on Escape", {{kEsc, 1600, 1700}}, 100},
+      {"on Escape", {{kVkEscape, 1600, 1700}}, 100},
       {"after 3000 ticks", {}, 3000},
   };
   for (const Case& c : cases) {
@@ -232,7 +232,7 @@ TEST_F(TitleScreens, CreditsMoveOnlyWithDrawnPictures) {
   fakehost::SetPumpHook([] {
     if (fakehost::Now() < 800) fakehost::Advance(20);
   });
-  fakehost::HoldKey(kEsc, 3200, 3300);
+  fakehost::HoldKey(kVkEscape, 3200, 3300);
   TheFrameManager.RunFrames("staff");
   CStaffFrame* staff = Frame<CStaffFrame>("staff");
   auto* view = dynamic_cast<CStaffView*>(staff->GetView());

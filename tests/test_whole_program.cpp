@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kCtrl = 0x11, kUp = 0x26;
+using host::kVkControl, host::kVkUp;
 
 // A short movie for the fake host: the demo set's movie files are only read
 // by the real one.
@@ -46,8 +46,8 @@ TEST_P(WholeProgram, LogoMovieTitleQuit) {
     frames.push_back(name);
     if (name == "title") {
       const uint32_t now = fakehost::Now();
-      fakehost::HoldKey(kUp, now + 100, now + 140);
-      fakehost::HoldKey(kCtrl, now + 400, now + 440);
+      fakehost::HoldKey(kVkUp, now + 100, now + 140);
+      fakehost::HoldKey(kVkControl, now + 400, now + 440);
     }
   });
   EXPECT_EQ(GameMain(), 0);

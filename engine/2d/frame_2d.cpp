@@ -34,7 +34,7 @@ void C2dFrame::Run() {
     WaitFrame();
     AdvanceFrame();
     PumpMessage();
-    f1Current = host::KeyDown(kVkF1) ? 1 : 0;
+    f1Current = host::KeyDown(host::kVkF1) ? 1 : 0;
     if (f1Current && !f1Previous) paused = 1 - paused;
     f1Previous = f1Current;
     PostUpdate();

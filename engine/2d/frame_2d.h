@@ -20,7 +20,3 @@ class C2dFrame : public CFrame {
   int f1Previous = 0;
   int f1Current = 0;
 };
-
-constexpr int kVkF1 = 0x70;
-constexpr int kVkF3 = 0x72;
-constexpr int kVkEscape = 0x1B;

@@ -13,7 +13,10 @@ namespace host {
 // --- Clock -----------------------------------------------------------------
 // Monotonic milliseconds; differences of two readings wrap safely.
 uint32_t NowMs();
-// A short pause inside a busy wait (the fake host moves its clock instead).
+// Waits of the game: sleep through all but the last millisecond, then poll it
+// with short pauses. The SDL host lets the processor rest; the fake host moves
+// its clock by exactly `ms` (SleepMs) or by one millisecond (BusyPause).
+void SleepMs(uint32_t ms);
 void BusyPause();
 
 // --- Files -------------------------------------------------------------------
@@ -40,8 +43,23 @@ void SetDestroyHandler(DestroyHandler handler);
 // Returns true when a message was dispatched.
 bool PumpOneMessage();
 
-// Key state by Windows virtual-key number (0x11 Ctrl, 0x12 Alt, 0x1B Esc,
-// 0x25..0x28 arrows, 0x70 F1, 0x72 F3, ...): true while the key is down.
+// Windows virtual-key numbers of the keys the game reads; the only place they
+// are written. Either Ctrl and either Alt count.
+constexpr int kVkReturn = 0x0D;
+constexpr int kVkShift = 0x10;
+constexpr int kVkControl = 0x11;
+constexpr int kVkAlt = 0x12;
+constexpr int kVkEscape = 0x1B;
+constexpr int kVkSpace = 0x20;
+constexpr int kVkLeft = 0x25;
+constexpr int kVkUp = 0x26;
+constexpr int kVkRight = 0x27;
+constexpr int kVkDown = 0x28;
+constexpr int kVkF1 = 0x70;  // F1..F12 follow in order
+constexpr int kVkF3 = 0x72;
+constexpr int kVkF12 = 0x7B;
+
+// Key state by virtual-key number: true while the key is down.
 bool KeyDown(int virtualKey);
 
 struct JoystickState {

@@ -16,8 +16,9 @@
 static const RegisterClass<CAviFrame> kRegAviFrame;
 
 namespace {
-constexpr int kVkEscape = 0x1B;
 const MovieScreen* g_movieScreen = nullptr;
+// The longest rest between two looks at Esc and the window: one tick.
+constexpr uint32_t kMaxRestMs = 16;
 }  // namespace
 
 void SetMovieScreen(const MovieScreen* screen) { g_movieScreen = screen; }
@@ -29,6 +30,12 @@ int32_t CAviFrame::TimeToSample(const host::MovieInfo& info, uint32_t ms) {
   const uint64_t scale = std::max<uint32_t>(info.scale, 1);
   const uint64_t due = uint64_t{ms} * info.rate / (scale * 1000);
   return static_cast<int32_t>(std::min<uint64_t>(due, INT32_MAX));
+}
+
+uint64_t CAviFrame::SampleStart(const host::MovieInfo& info, int32_t n) {
+  if (info.rate == 0 || n <= 0) return 0;
+  const uint64_t scale = std::max<uint32_t>(info.scale, 1);
+  return (uint64_t(n) * scale * 1000 + info.rate - 1) / info.rate;
 }
 
 void CAviFrame::Init() {
@@ -78,12 +85,18 @@ void CAviFrame::Run() {
   int32_t shown = -1;
   while (movie && sampleCount > 0) {
     PumpMessage();
-    if (host::KeyDown(kVkEscape) || QuitRequested) break;
+    if (host::KeyDown(host::kVkEscape) || QuitRequested) break;
     sample = TimeToSample(streamInfo, host::NowMs() - start);
     if (sample >= sampleCount) break;
     if (sample == shown) {
-      // The picture on screen is still the due one.
-      host::BusyPause();
+      // The picture on screen is still the due one: rest until the next is
+      // due, waking at least once a tick for Esc and the window.
+      const uint64_t due = SampleStart(streamInfo, shown + 1);
+      const uint32_t now = host::NowMs() - start;
+      if (due > uint64_t{now} + 1)
+        host::SleepMs(static_cast<uint32_t>(std::min<uint64_t>(due - now - 1, kMaxRestMs)));
+      else
+        host::BusyPause();
       continue;
     }
     shown = sample;

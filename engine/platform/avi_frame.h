@@ -27,6 +27,8 @@ class CAviFrame : public CFrame {
 
   // The sample due `ms` milliseconds into the movie (late ones are skipped).
   static int32_t TimeToSample(const host::MovieInfo& info, uint32_t ms);
+  // The first millisecond at which sample n is due (0 without a rate).
+  static uint64_t SampleStart(const host::MovieInfo& info, int32_t n);
 
   int32_t sample = 0;       // the sample shown last
   int32_t sampleCount = 0;  // 0 when no movie could be opened

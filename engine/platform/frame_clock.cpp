@@ -15,7 +15,13 @@ uint32_t FrameElapsed() { return host::NowMs() - FrameClock.start; }
 bool InFrameTime() { return FrameElapsed() < FrameClock.period; }
 
 void WaitFrame() {
-  while (FrameElapsed() < FrameClock.period) host::BusyPause();
+  for (uint32_t elapsed = FrameElapsed(); elapsed < FrameClock.period; elapsed = FrameElapsed()) {
+    const uint32_t left = FrameClock.period - elapsed;
+    if (left > 1)
+      host::SleepMs(left - 1);
+    else
+      host::BusyPause();
+  }
 }
 
 void AdvanceFrame() { FrameClock.start += FrameClock.period; }

@@ -14,7 +14,8 @@ void SetFrameRate(uint32_t rate);
 // Milliseconds since the tick began (wrap-around safe).
 uint32_t FrameElapsed();
 bool InFrameTime();
-// Busy-waits until the tick's period has passed.
+// Waits until the tick's period has passed: the host sleeps through all but
+// the last millisecond and polls that one, so the tick ends when it did.
 void WaitFrame();
 // Moves the tick's start on by exactly one period, so a late loop catches up.
 void AdvanceFrame();

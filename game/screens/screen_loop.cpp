@@ -10,7 +10,7 @@ void ApplyFramePalette(const CFrame* frame) {
   if (const CPal* pal = dynamic_cast<const CPal*>(frame->GetResOfType("pal"))) pal->Apply();
 }
 
-bool EscapeDown() { return host::KeyDown(0x1B); }
+bool EscapeDown() { return host::KeyDown(host::kVkEscape); }
 
 void EndScreenTick() {
   WaitFrame();

@@ -12,12 +12,12 @@
 
 void CreateControllers() {
   MainKeyPad = TheControllerManager.CreateKeyPad();
-  MainKeyPad->SetKey(PB_UP, 0x26);
-  MainKeyPad->SetKey(PB_DOWN, 0x28);
-  MainKeyPad->SetKey(PB_LEFT, 0x25);
-  MainKeyPad->SetKey(PB_RIGHT, 0x27);
-  MainKeyPad->SetKey(PB_A, 0x11);
-  MainKeyPad->SetKey(PB_B, 0x12);
+  MainKeyPad->SetKey(PB_UP, host::kVkUp);
+  MainKeyPad->SetKey(PB_DOWN, host::kVkDown);
+  MainKeyPad->SetKey(PB_LEFT, host::kVkLeft);
+  MainKeyPad->SetKey(PB_RIGHT, host::kVkRight);
+  MainKeyPad->SetKey(PB_A, host::kVkControl);
+  MainKeyPad->SetKey(PB_B, host::kVkAlt);
   MainJoyPad = TheControllerManager.CreateJoyPad();
   MainJoyPad->SetJoystickId(0);
   ActivePad = MainKeyPad;

@@ -46,7 +46,7 @@ TEST(SdlWindow, SigtermArrivesAsTheWindowBeingDestroyed) {
 }
 
 TEST(SdlWindow, KeysOfAnotherWindowlessRunReadUp) {
-  EXPECT_FALSE(host::KeyDown(0x11));
+  EXPECT_FALSE(host::KeyDown(host::kVkControl));
   host::JoystickState js;
   EXPECT_FALSE(host::ReadJoystick(0, &js));  // no joystick on the test machine
 }

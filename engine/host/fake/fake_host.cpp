@@ -15,6 +15,7 @@ struct KeyEvent {
 
 struct FakeState {
   uint32_t now = 0;
+  int wakeUps = 0;
   std::vector<KeyEvent> keys;
   bool closeScheduled = false;
   uint32_t closeAt = 0;
@@ -62,6 +63,7 @@ void Reset() { S() = FakeState(); }
 uint32_t Now() { return S().now; }
 void SetTime(uint32_t ms) { S().now = ms; }
 void Advance(uint32_t ms) { S().now += ms; }
+int WaitWakeUps() { return S().wakeUps; }
 
 void KeyAt(uint32_t ms, int vk, bool down) {
   auto& keys = S().keys;
@@ -129,7 +131,14 @@ int MoviesOpen() { return static_cast<int>(S().openMovies.size()); }
 namespace host {
 
 uint32_t NowMs() { return S().now; }
-void BusyPause() { S().now += 1; }
+void SleepMs(uint32_t ms) {
+  S().now += ms;
+  ++S().wakeUps;
+}
+void BusyPause() {
+  S().now += 1;
+  ++S().wakeUps;
+}
 
 bool SyncFile(std::FILE* file) { return file && std::fflush(file) == 0; }
 

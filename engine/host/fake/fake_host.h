@@ -19,6 +19,8 @@ void Reset();
 uint32_t Now();
 void SetTime(uint32_t ms);
 void Advance(uint32_t ms);
+// How often a wait of the game woke up (SleepMs and BusyPause calls).
+int WaitWakeUps();
 
 // Key timeline: from `ms` on the key reads as `down` (until a later event).
 void KeyAt(uint32_t ms, int virtualKey, bool down);

@@ -1,4 +1,5 @@
 // Window, events, keyboard, joystick, clock and message boxes over SDL2.
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,19 +26,19 @@ void WindowGone() {
 // Windows virtual-key numbers to SDL scancodes; Ctrl and Alt take either side.
 bool ScancodeDown(const Uint8* keys, int vk) {
   switch (vk) {
-    case 0x11: return keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL];
-    case 0x12: return keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT];
-    case 0x10: return keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
-    case 0x1B: return keys[SDL_SCANCODE_ESCAPE];
-    case 0x0D: return keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER];
-    case 0x20: return keys[SDL_SCANCODE_SPACE];
-    case 0x25: return keys[SDL_SCANCODE_LEFT];
-    case 0x26: return keys[SDL_SCANCODE_UP];
-    case 0x27: return keys[SDL_SCANCODE_RIGHT];
-    case 0x28: return keys[SDL_SCANCODE_DOWN];
+    case host::kVkControl: return keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL];
+    case host::kVkAlt: return keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT];
+    case host::kVkShift: return keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+    case host::kVkEscape: return keys[SDL_SCANCODE_ESCAPE];
+    case host::kVkReturn: return keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER];
+    case host::kVkSpace: return keys[SDL_SCANCODE_SPACE];
+    case host::kVkLeft: return keys[SDL_SCANCODE_LEFT];
+    case host::kVkUp: return keys[SDL_SCANCODE_UP];
+    case host::kVkRight: return keys[SDL_SCANCODE_RIGHT];
+    case host::kVkDown: return keys[SDL_SCANCODE_DOWN];
     default: break;
   }
-  if (vk >= 0x70 && vk <= 0x7B) return keys[SDL_SCANCODE_F1 + (vk - 0x70)];
+  if (vk >= host::kVkF1 && vk <= host::kVkF12) return keys[SDL_SCANCODE_F1 + (vk - host::kVkF1)];
   if (vk >= 'A' && vk <= 'Z') return keys[SDL_SCANCODE_A + (vk - 'A')];
   if (vk >= '1' && vk <= '9') return keys[SDL_SCANCODE_1 + (vk - '1')];
   if (vk == '0') return keys[SDL_SCANCODE_0];
@@ -58,7 +59,16 @@ uint32_t NowMs() {
   return SDL_GetTicks();
 }
 
-void BusyPause() { SDL_Delay(0); }
+// The game's waits end on a millisecond boundary: SDL_Delay sleeps through the
+// whole milliseconds, and the last one is polled with pauses short enough not
+// to overshoot it. Vsync stays off: the 16 ms tick, not the display's refresh,
+// sets the game's speed.
+void SleepMs(uint32_t ms) { SDL_Delay(ms); }
+
+void BusyPause() {
+  const timespec pause{0, 100 * 1000};
+  nanosleep(&pause, nullptr);
+}
 
 bool SyncFile(std::FILE* file) { return file && std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
 
