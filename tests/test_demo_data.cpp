@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/resource_table.h"
+#include "game/screens/startup.h"
 #include "tests/demo_data_dir.h"
 #include "tests/res_test_util.h"
 #include "tests/scratch_dir.h"
@@ -55,7 +56,9 @@ TEST(DemoData, LatinFontHoldsLatin1WithBlankControlCodes) {
 // Every file that a "load" line of the screens' ini files names is in the set.
 TEST(DemoData, EveryLoadedFileExists) {
   const auto& dir = DemoDataDir::Folder();
-  for (const char* ini : {"global.ini", "vuqlogo.ini", "title.ini", "staff.ini", "opening.ini", "ending.ini"}) {
+  std::vector<std::string> inis = {"global.ini", "vuqlogo.ini", "title.ini", "staff.ini", "opening.ini", "ending.ini"};
+  for (const char* stage : kStageFrames) inis.push_back(std::string(stage) + ".ini");
+  for (const std::string& ini : inis) {
     SCOPED_TRACE(ini);
     std::ifstream in(dir / ini);
     ASSERT_TRUE(in.good());
@@ -71,7 +74,8 @@ TEST(DemoData, EveryLoadedFileExists) {
       }
     }
   }
-  for (const char* track : {"track02.wav", "track03.wav", "track14.wav", "track15.wav", "track16.wav"})
+  for (const char* track : {"track02.wav", "track03.wav", "track04.wav", "track05.wav", "track06.wav", "track07.wav",
+                            "track08.wav", "track14.wav", "track15.wav", "track16.wav"})
     EXPECT_TRUE(std::filesystem::exists(dir / "music" / track)) << track;
 }
 

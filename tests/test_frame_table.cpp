@@ -4,8 +4,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/2d/tview_2d.h"
 #include "engine/2d/view_2d.h"
 #include "engine/platform/avi_frame.h"
+#include "game/actors/game_context.h"
+#include "game/screens/game_frame.h"
 #include "game/screens/logo_frame.h"
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
@@ -19,29 +22,33 @@ TEST(FrameTable, EveryNamedFrameHasItsTypesThreeClasses) {
   RegisterGameFrames();
   struct Row {
     const char* frame;
-    const std::type_info& frameClass;
-    const std::type_info& viewClass;
-    const std::type_info& contextClass;
+    const std::type_info* frameClass;
+    const std::type_info* viewClass;
+    const std::type_info* contextClass;
   };
-  const Row rows[] = {
-      {"vuqlogo", typeid(CLogoFrame), typeid(C2dView), typeid(CContext)},
-      {"title", typeid(CTitleFrame), typeid(CTitleView), typeid(CContext)},
-      {"opening", typeid(CAviFrame), typeid(CView), typeid(CContext)},
-      {"ending", typeid(CAviFrame), typeid(CView), typeid(CContext)},
-      {"staff", typeid(CStaffFrame), typeid(CStaffView), typeid(CContext)},
+  std::vector<Row> rows;
+  for (const char* stage : kStageFrames) rows.push_back({stage, &typeid(CGameFrame), &typeid(C2dTView), &typeid(CGameContext)});
+  const Row others[] = {
+      {"vuqlogo", &typeid(CLogoFrame), &typeid(C2dView), &typeid(CContext)},
+      {"title", &typeid(CTitleFrame), &typeid(CTitleView), &typeid(CContext)},
+      {"opening", &typeid(CAviFrame), &typeid(CView), &typeid(CContext)},
+      {"ending", &typeid(CAviFrame), &typeid(CView), &typeid(CContext)},
+      {"staff", &typeid(CStaffFrame), &typeid(CStaffView), &typeid(CContext)},
   };
+  rows.insert(rows.end(), std::begin(others), std::end(others));
   for (const Row& row : rows) {
     SCOPED_TRACE(row.frame);
     CFrame* frame = TheFrameManager.FindFrame(row.frame);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetName(), row.frame);
-    EXPECT_TRUE(frame->IsKindOf(row.frameClass));
+    EXPECT_TRUE(frame->IsKindOf(*row.frameClass));
     ASSERT_NE(frame->view, nullptr);
     ASSERT_NE(frame->context, nullptr);
-    EXPECT_TRUE(frame->view->IsKindOf(row.viewClass));
-    EXPECT_TRUE(frame->context->IsKindOf(row.contextClass));
+    EXPECT_TRUE(frame->view->IsKindOf(*row.viewClass));
+    EXPECT_TRUE(frame->context->IsKindOf(*row.contextClass));
   }
-  EXPECT_EQ(TheFrameManager.Frames().size(), std::size(rows));
+  EXPECT_EQ(TheFrameManager.Frames().size(), rows.size());
+  EXPECT_EQ(rows.size(), 47u);  // with the four mini games and five world maps, 56
   // Names that the progress code can reach but no frame answers to.
   EXPECT_EQ(TheFrameManager.FindFrame("theme6"), nullptr);
   ResetEngineGlobals();

@@ -31,7 +31,9 @@
 #include "engine/res/tile_attr.h"
 #include "engine/res/wave.h"
 #include "game/actors/game_actor.h"
+#include "game/actors/game_context.h"
 #include "game/actors/part.h"
+#include "game/screens/game_frame.h"
 #include "game/screens/logo_frame.h"
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
@@ -87,7 +89,8 @@ TEST(RegistryContents, Classes) {
       typeid(CPal).name(), typeid(CCharPal).name(), typeid(CScript).name(), typeid(CMacroScript).name(),
       typeid(CSpr).name(), typeid(CTile).name(), typeid(CTileAttr).name(), typeid(CWave).name(),
       // game
-      typeid(CGameActor).name(), typeid(CPart).name(), typeid(CLogoFrame).name(), typeid(CTitleFrame).name(),
+      typeid(CGameActor).name(), typeid(CPart).name(), typeid(CGameContext).name(), typeid(CGameFrame).name(),
+      typeid(CLogoFrame).name(), typeid(CTitleFrame).name(),
       typeid(CTitleView).name(), typeid(CStaffFrame).name(), typeid(CStaffView).name(),
   };
   std::set<std::string> actual;

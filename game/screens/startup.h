@@ -6,5 +6,8 @@ int GameMain();
 // Makes the keyboard and joystick controllers with the game's key mapping;
 // the keyboard becomes the active one.
 void CreateControllers();
+// The stage frames, in the order they are made.
+constexpr int kStageFrameCount = 42;
+extern const char* const kStageFrames[kStageFrameCount];
 // Adds the frame types and named frames of the game to the frame manager.
 void RegisterGameFrames();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "tools/mkdata/stages/stage_list.h"
+
 namespace mkdata {
 
 bool WriteDemoData(const std::string& dir) {
@@ -23,7 +25,7 @@ bool WriteDemoData(const std::string& dir) {
     bool (*write)(const DemoContext&);
   } parts[] = {
       {"fonts", WriteFonts}, {"global", WriteGlobalIni}, {"logo", WriteLogo},     {"title", WriteTitle},
-      {"staff", WriteStaff}, {"movies", WriteMovies},    {"music", WriteMusic},
+      {"staff", WriteStaff}, {"movies", WriteMovies},    {"music", WriteMusic}, {"stages", WriteStages},
   };
   for (const Part& part : parts) {
     if (!part.write(demo)) {

@@ -32,6 +32,8 @@ constexpr int kOpeningTrack = 2;
 constexpr int kEndingTrack = 3;
 constexpr int kTitleMusicTrack = 14;
 constexpr int kStaffTrack = 15;
+// The stages of world N play track kStageTracks + N - 1.
+constexpr int kStageTracks = 4;
 constexpr int kGameOverTrack = 16;
 
 }  // namespace mkdata

@@ -25,6 +25,12 @@ const Track kTracks[] = {
      "C3:2 G3:2 F3:2 G3:2 A2:2 E3:2 F3:2 G3:2", 140, 40},
     {kStaffTrack, "C5:2 G4 A4 E5:2 C5:2 F5:2 E5 D5 C5:4 G5:2 F5 E5 D5:4",
      "C3:4 A2:4 F2:4 G2:4", 110, 50},
+    // The stages of worlds 1 to 5.
+    {kStageTracks + 0, "E5 G5 A5 G5 E5 C5 D5:2 E5 G5 C6 A5 G5:4", "C3:2 G2:2 A2:2 E3:2", 150, 30},
+    {kStageTracks + 1, "A4 C5 E5 D5 C5 A4 G4:2 A4 E5 D5 C5 A4:4", "A2:4 D3:4 E3:4 A2:4", 120, 30},
+    {kStageTracks + 2, "D5:2 F5 A5:2 G5 F5 E5:2 D5 C5 D5:4", "D3:4 Bb2:4 C3:4 D3:4", 104, 30},
+    {kStageTracks + 3, "B5 G5 E5 G5 B5 C6 B5:2 A5 F5 D5 F5 A5:4", "E3:4 C3:4 D3:4 G2:4", 128, 30},
+    {kStageTracks + 4, "C5 Eb5 G5 Bb5:2 Ab5 G5 F5:2 Eb5 D5 C5:4", "C3:4 Ab2:4 Bb2:4 G2:4", 136, 30},
     {kGameOverTrack, "C5 B4 Bb4 A4:2 Ab4 G4:4", "C3:4 G2:4", 80, 6},
 };
 

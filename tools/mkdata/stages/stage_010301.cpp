@@ -1,0 +1,11 @@
+// Stage "010301" of the meadow.
+#include "tools/mkdata/stages/stage_list.h"
+
+namespace mkdata {
+
+Level Stage010301() {
+  Level level = BaseStage("010301");
+  return level;
+}
+
+}  // namespace mkdata

@@ -1,0 +1,11 @@
+// Stage "010401" of the meadow.
+#include "tools/mkdata/stages/stage_list.h"
+
+namespace mkdata {
+
+Level Stage010401() {
+  Level level = BaseStage("010401");
+  return level;
+}
+
+}  // namespace mkdata

@@ -1,0 +1,11 @@
+// Stage "030201" of the sea shore.
+#include "tools/mkdata/stages/stage_list.h"
+
+namespace mkdata {
+
+Level Stage030201() {
+  Level level = BaseStage("030201");
+  return level;
+}
+
+}  // namespace mkdata

@@ -1,0 +1,11 @@
+// Stage "040101" of the snow field.
+#include "tools/mkdata/stages/stage_list.h"
+
+namespace mkdata {
+
+Level Stage040101() {
+  Level level = BaseStage("040101");
+  return level;
+}
+
+}  // namespace mkdata

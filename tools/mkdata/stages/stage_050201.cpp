@@ -1,0 +1,11 @@
+// Stage "050201" of the sky fortress.
+#include "tools/mkdata/stages/stage_list.h"
+
+namespace mkdata {
+
+Level Stage050201() {
+  Level level = BaseStage("050201");
+  return level;
+}
+
+}  // namespace mkdata

@@ -1,0 +1,21 @@
+// The base of every demo stage, laid from the stage's routes: flat ground from
+// a wall at the left, past a pit and the start, to the exit area and a wall at
+// the right; the coins and gems on the path, the assistant sign above it, and
+// the ini file with the world's tiles, the track and the physics settings.
+// A stage's own file starts from it and adds what its stage shows.
+#pragma once
+
+#include <string>
+
+#include "tools/mkdata/stages/level_kit.h"
+
+namespace mkdata {
+
+// The world of a stage frame: the second character of its name.
+int StageWorld(const std::string& frame);
+// The CD track of a world's stages (4..8).
+int StageTrack(int world);
+
+Level BaseStage(const std::string& frame);
+
+}  // namespace mkdata
