@@ -81,11 +81,7 @@ int32_t ExpectedExit(const std::string& frame, int world) {
   return next != kNext.end() ? next->second : 0xFFFA + world - 1;
 }
 
-class StageRouteData : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(StageRouteData, EveryRouteHoldsOnTheFiles) {
-  ASSERT_TRUE(DemoDataDir::Ready());
-  const std::string frame = GetParam();
+void CheckStage(const std::string& frame) {
   const StageFiles files(frame);
   const int world = frame[1] - '0';
   ASSERT_GT(files.mapAttr.width, 0);
@@ -157,10 +153,14 @@ TEST_P(StageRouteData, EveryRouteHoldsOnTheFiles) {
   for (int x = fall->endX; x < main->startX; ++x) EXPECT_EQ(files.Type(x, y0 - kBand), 0);
 }
 
-std::vector<std::string> StageFrames() { return {std::begin(kStageFrames), std::end(kStageFrames)}; }
-
-INSTANTIATE_TEST_SUITE_P(Stages, StageRouteData, ::testing::ValuesIn(StageFrames()),
-                         [](const auto& info) { return "s" + info.param; });
+// One test for all stages: each test process makes the demo data anew.
+TEST(StageRoutes, EveryRouteHoldsOnTheFiles) {
+  ASSERT_TRUE(DemoDataDir::Ready());
+  for (const char* frame : kStageFrames) {
+    SCOPED_TRACE(frame);
+    CheckStage(frame);
+  }
+}
 
 TEST(StageRoutes, TheTableCoversEveryStageFrameAndEveryHint) {
   std::set<std::string> frames;
