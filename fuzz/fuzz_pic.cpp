@@ -5,7 +5,7 @@
 int FuzzPic(const uint8_t* data, size_t size) {
   fakehost::Reset();
   CPic pic;
-  if (pic.LoadBytes(data, size)) {
+  if (pic.LoadBytes(data, size, "fuzz.pcx")) {
     pic.ApplyPalette();
     if (pic.pixels.size() != static_cast<size_t>(pic.width) * static_cast<size_t>(pic.height)) __builtin_trap();
   }

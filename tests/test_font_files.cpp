@@ -69,7 +69,7 @@ TEST_F(FontFileTest, ShortLongAndMissingFiles) {
     int glyph255Row15; // byte 4095
   } cases[] = {
       {"full.fnt", 1, 7, 255},
-      {"short.fnt", 1, 0, 0},  // the rest of the table is zero, not what was there
+      {"short.fnt", 1, 0x5A, 0x5A},  // the rest of the table stays as it was
       {"long.fnt", 1, 7, 255},
       {"FULL.FNT", 1, 7, 255},
   };
@@ -79,10 +79,20 @@ TEST_F(FontFileTest, ShortLongAndMissingFiles) {
     EXPECT_EQ(LatinFont[112], c.glyph7Row0) << c.file;
     EXPECT_EQ(LatinFont[4095], c.glyph255Row15) << c.file;
   }
-  std::memset(LatinFont, 0x5A, sizeof LatinFont);
+  // A short file loaded over a full table replaces only what it holds.
+  ASSERT_EQ(LoadLatinFont("full.fnt"), 1);
   EXPECT_EQ(LoadLatinFont("short.fnt"), 1);
   EXPECT_EQ(LatinFont[99], 6 | 1);
-  EXPECT_EQ(LatinFont[100], 0);
+  EXPECT_EQ(LatinFont[100], 6 | 1);
+  EXPECT_EQ(LatinFont[4095], 255);
+  std::string han(75200, '\x11');
+  ScratchDir::Write("han.fnt", han);
+  ScratchDir::Write("hanshort.fnt", std::string(40, '\x22'));
+  ASSERT_EQ(LoadHangulFont("han.fnt"), 1);
+  EXPECT_EQ(LoadHangulFont("hanshort.fnt"), 1);
+  EXPECT_EQ(HangulFont[39], 0x22);
+  EXPECT_EQ(HangulFont[40], 0x11);
+  EXPECT_EQ(HangulFont[75199], 0x11);
 
   std::memset(LatinFont, 0x5A, sizeof LatinFont);
   EXPECT_EQ(LoadLatinFont("gone.fnt"), 0);

@@ -305,6 +305,33 @@ TEST_F(GdiMovieTest, SamplesFillTheWindowAtDoubleSizeInTheMoviesColours) {
   EXPECT_EQ(fakehost::MoviesOpen(), 0);
 }
 
+// The movie's colours replace all 256 palette entries as the movie starts,
+// before the Escape test and the sample count: a movie left at once, or one
+// without samples, still leaves its colours on.
+TEST_F(GdiMovieTest, TheMoviesColoursAreSetAtTheStartWhenNoSampleIsShown) {
+  struct Case {
+    const char* name;
+    int samples;
+    bool escape;
+  } cases[] = {{"Escape held from the start", 4, true}, {"no samples", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakehost::AddMovie("movie8.avi", EightBitMovie(320, 240, c.samples));
+    fakehost::KeyAt(fakehost::Now(), 0x1B, c.escape);
+    TheGamePalette.SetPaletteEntries(ramp_, 0, 255);
+    TheFrameManager.RunFrames("opening");
+    EXPECT_TRUE(fakehost::Boxes().empty());
+    EXPECT_TRUE(fakehost::MovieReads().empty());
+    EXPECT_EQ(fakehost::PresentCount(), 0);
+    for (int i = 0; i < 256; ++i) {
+      EXPECT_EQ(TheGamePalette.master[i].red, 255 - i);
+      EXPECT_EQ(TheGamePalette.master[i].green, i);
+      EXPECT_EQ(TheGamePalette.master[i].blue, i ^ 0x55);
+    }
+    EXPECT_EQ(TheFrameManager.Next(), "title");
+  }
+}
+
 TEST_F(GdiMovieTest, MoviesOfAnotherSizeAreNeverDecodedIntoTheFrameBuffer) {
   fakehost::AddMovie("movie8.avi", EightBitMovie(640, 480, 4));
   TheFrameManager.RunFrames("opening");

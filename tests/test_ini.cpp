@@ -248,10 +248,23 @@ TEST(SettingNumbers, IntegersReadTheLeadingNumber) {
   for (const Case& c : cases) EXPECT_EQ(ParseSettingInt(c.text), c.value) << c.text;
 }
 
-TEST(SettingNumbers, DoublesIgnoreTheLocale) {
+// Floats are read as the standard conversion to double reads them: the leading
+// number counts and the text after it is ignored, also an exponent letter that
+// no digits follow.
+TEST(SettingNumbers, DoublesReadTheLeadingNumber) {
   struct Case {
     const char* text;
     double value;
-  } cases[] = {{"0.5", 0.5}, {"-1.25", -1.25}, {"3", 3.0}, {"", 0.0}, {"x", 0.0}, {"2.5e1", 25.0}};
+  } cases[] = {
+      {"0.5", 0.5},      {"-1.25", -1.25}, {"3", 3.0},     {"", 0.0},       {"x", 0.0},
+      {"2.5e1", 25.0},   {" \t+.75", 0.75}, {"-4.", -4.0},  {".", 0.0},      {"-", 0.0},
+      {"0.3g", 0.3},     {"1.5.5", 1.5},   {"12 34", 12.0}, {"2E-1x", 0.2},
+      // An exponent without digits is not part of the number.
+      {"2.5e", 2.5},     {"7e+", 7.0},     {"4E-x", 4.0},   {"3e 1", 3.0},   {"-6e-", -6.0},
+      // Forms the game's data never meant as numbers.
+      {"0x10", 0.0},     {"inf", 0.0},     {"nan", 0.0},
+      // Out of range: a setting never becomes infinite.
+      {"1e999", 0.0},    {"-1e999", 0.0},  {"1e-999", 0.0},
+  };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseSettingDouble(c.text), c.value) << c.text;
 }

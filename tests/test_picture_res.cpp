@@ -75,8 +75,6 @@ TEST_F(PictureTest, HandWrittenPcxFiles) {
       {"marker after the data", head42 + Hex("C8 03 0C") + PcxPalette(), true, {3, 3, 3, 3, 3, 3, 3, 3}},
       {"offset origin", PcxHeader(10, 20, 13, 21) + Hex("C8 04") + PcxPalette(), true, {4, 4, 4, 4, 4, 4, 4, 4}},
       {"no pixel data", head42 + PcxPalette(), true, {0, 0, 0, 0, 0, 0, 0, 0}},
-      {"xmax before xmin", PcxHeader(5, 0, 3, 1) + Hex("C8 04") + PcxPalette(), false, {}},
-      {"more pixels than data can hold", PcxHeader(0, 0, 0xFFFF, 0xFFFF) + Hex("C8 04") + PcxPalette(), false, {}},
       {"shorter than header and palette", Bytes(895, 0xC1), false, {}},
       {"empty file", Bytes(), false, {}},
   };
@@ -98,6 +96,55 @@ TEST_F(PictureTest, HandWrittenPcxFiles) {
       EXPECT_EQ(TheGamePalette.master[7].red, 1) << c.name;  // the display keeps its colours
     }
   }
+}
+
+// A picture is loaded for its palette: decoding stops where the data end, and
+// the palette is set whatever the data hold. Only a size that no screen can
+// use (a side past 4096 pixels, or below 0) is refused, with the picture's box.
+TEST_F(PictureTest, ThePaletteIsSetUnlessNoScreenCouldUseThePicture) {
+  struct Case {
+    const char* name;
+    Bytes head;
+    Bytes data;
+    bool ok;
+    int width, height;
+  } cases[] = {
+      {"320x200 with 2 bytes of data", PcxHeader(0, 0, 319, 199), Hex("07 C2 09"), true, 320, 200},
+      {"320x200 with no data", PcxHeader(0, 0, 319, 199), {}, true, 320, 200},
+      {"width 0", PcxHeader(5, 0, 4, 1), Hex("C8 04"), true, 0, 2},
+      {"height 0", PcxHeader(0, 7, 3, 6), {}, true, 4, 0},
+      {"4096x4096, the largest", PcxHeader(0, 0, 4095, 4095), Hex("C5 01"), true, 4096, 4096},
+      {"4097 wide", PcxHeader(0, 0, 4096, 0), Hex("C5 01"), false, 0, 0},
+      {"4097 high", PcxHeader(0, 0, 0, 4096), {}, false, 0, 0},
+      {"65536x65536", PcxHeader(0, 0, 0xFFFF, 0xFFFF), Hex("C8 04"), false, 0, 0},
+      {"xmax before xmin", PcxHeader(5, 0, 3, 1), Hex("C8 04"), false, 0, 0},
+      {"ymax before ymin", PcxHeader(0, 0xFFFF, 3, 0), {}, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakehost::Reset();
+    for (PalEntry& e : TheGamePalette.master) e = PalEntry{1, 2, 3, 0};
+    ScratchDir::Write("p.pcx", c.head + c.data + PcxPalette());
+    CPic pic;
+    EXPECT_EQ(pic.Load("p.pcx"), c.ok);
+    EXPECT_EQ(pic.width, c.width);
+    EXPECT_EQ(pic.height, c.height);
+    EXPECT_EQ(pic.pixels.size(), static_cast<size_t>(c.width) * c.height);
+    EXPECT_EQ(PaletteIsTheTestOne(TheGamePalette.master), c.ok);
+    if (c.ok) {
+      EXPECT_TRUE(fakehost::Boxes().empty());
+    } else {
+      EXPECT_EQ(BoxTexts(), Texts{"Pic :: Cannot find File : p.pcx"});
+    }
+  }
+  // What data there are still land in the picture.
+  ScratchDir::Write("p.pcx", PcxHeader(0, 0, 319, 199) + Hex("07 C2 09") + PcxPalette());
+  CPic pic;
+  ASSERT_TRUE(pic.Load("p.pcx"));
+  EXPECT_EQ(pic.pixels[0], 7);
+  EXPECT_EQ(pic.pixels[1], 9);
+  EXPECT_EQ(pic.pixels[2], 9);
+  EXPECT_EQ(pic.pixels[3], 0);
 }
 
 TEST_F(PictureTest, PcxFromTheWriterAndAMissingFile) {

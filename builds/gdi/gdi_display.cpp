@@ -25,7 +25,7 @@ const DisplayBackend kGdiBackend = {
     &InitGdiDisplay, &ReleaseGdiDisplay, &Flip, &ClearAndFlip, &GdiSetPaletteEntries, &GdiSetBrightness,
 };
 
-const MovieScreen kGdiMovieScreen = {&ShowGdiMovieSample};
+const MovieScreen kGdiMovieScreen = {&StartGdiMovie, &ShowGdiMovieSample};
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 
 #include "engine/host/host.h"
 
+// Puts the movie's 256 colours on the palette as it starts, before any sample.
+void StartGdiMovie(int movie);
 // Anything but a 320x240 movie, or no frame buffer, shows nothing: the frame
 // buffer never takes more than it holds.
 void ShowGdiMovieSample(int movie, const host::MovieInfo& info, int sample);

@@ -1,9 +1,8 @@
 #include "engine/core/resource_table.h"
 
+#include <charconv>
 #include <climits>
 #include <cstring>
-#include <sstream>
-#include <locale>
 
 #include "engine/core/disk_file.h"
 #include "engine/platform/app_window.h"
@@ -161,10 +160,34 @@ int ParseSettingInt(const std::string& value) {
   return static_cast<int>(n);
 }
 
+// The standard conversion's number: blanks, a sign, digits with at most one
+// decimal point, and an exponent only where digits follow its letter; the text
+// after it is ignored. Hexadecimal, "inf" and "nan" read as no number, and a
+// value out of range reads as 0, so a setting is always finite.
 double ParseSettingDouble(const std::string& value) {
-  std::istringstream in(value);
-  in.imbue(std::locale::classic());
+  const char* const text = value.c_str();
+  auto isDigit = [text](size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+  size_t i = 0;
+  while (IsBlank(static_cast<unsigned char>(text[i]))) ++i;
+  if (text[i] == '+') ++i;  // from_chars takes only the minus sign
+  const size_t start = i;
+  if (text[i] == '-') ++i;
+  size_t digits = 0;
+  for (; isDigit(i); ++i) ++digits;
+  if (text[i] == '.') {
+    for (++i; isDigit(i); ++i) ++digits;
+  }
+  if (digits == 0) return 0.0;
+  size_t end = i;
+  if (text[i] == 'e' || text[i] == 'E') {
+    size_t e = i + 1;
+    if (text[e] == '+' || text[e] == '-') ++e;
+    if (isDigit(e)) {
+      while (isDigit(e)) ++e;
+      end = e;
+    }
+  }
   double d = 0.0;
-  in >> d;
-  return in.fail() ? 0.0 : d;
+  const auto result = std::from_chars(text + start, text + end, d, std::chars_format::general);
+  return result.ec == std::errc() ? d : 0.0;
 }

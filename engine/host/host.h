@@ -129,6 +129,9 @@ int MovieOpen(const char* path, MovieInfo* info);
 // Decodes sample n into dst (info.width x info.height pixels).
 bool MovieDecodeRgb565(int id, int sample, uint16_t* dst, int pitchPixels);
 bool MovieDecodeIndexed(int id, int sample, uint8_t* dst, int pitch, Rgb* palette256);
+// The colours MovieDecodeIndexed hands over, known before any sample is shown
+// (also for a movie of no samples); false when the movie is not open.
+bool MoviePalette(int id, Rgb* palette256);
 void MovieClose(int id);
 
 }  // namespace host

@@ -80,6 +80,7 @@ void CAviFrame::CloseMovie() {
 }
 
 void CAviFrame::Run() {
+  if (g_movieScreen && movie) g_movieScreen->start(movie);
   const uint32_t start = host::NowMs();
   sample = 0;
   int32_t shown = -1;

@@ -46,6 +46,8 @@ class CAviFrame : public CFrame {
 // movie mode: the windowed program decodes its 8-bit movie into its own frame
 // buffer, puts the movie's colours on the palette and shows it at double size.
 struct MovieScreen {
+  // Called as the movie starts, before any sample: puts the movie's colours on.
+  void (*start)(int movie);
   // Decodes and shows sample n of the open movie.
   void (*show)(int movie, const host::MovieInfo& info, int sample);
 };

@@ -19,6 +19,6 @@ extern uint8_t HangulFont[kHangulFontBytes];
 extern uint8_t LatinFont[kLatinFontBytes];
 
 // 1 when the file was opened and read, 0 when it cannot be opened (no message).
-// A short file fills what it holds and leaves the rest of the table zero.
+// A short file fills what it holds and leaves the rest of the table as it was.
 int LoadHangulFont(const std::string& path);
 int LoadLatinFont(const std::string& path);

@@ -7,11 +7,9 @@ static const RegisterResource<CPic> kRegPic("pic");
 
 constexpr size_t kHeaderBytes = 128;
 constexpr size_t kPaletteBytes = 768;
-// One run of two bytes gives at most 63 pixels, so run-length data fill fewer
-// than 32 pixels per byte. A header asking for far more than that (a slack of
-// 64 per byte, and 64 for no data at all) is not a picture, and asks for memory
-// that no file of that size could need.
-constexpr size_t kMaxPixelsPerByte = 64;
+// No screen the game can have uses a picture wider or taller than this; the
+// largest one it takes is 16 MiB of pixels, whatever the header asks.
+constexpr int kMaxSide = 4096;
 
 void CPic::Clear() {
   pixels.clear();
@@ -24,13 +22,15 @@ bool CPic::Load(const std::string& path) {
   Clear();
   std::vector<uint8_t> bytes;
   if (!ReadResourceFile(path, "Pic :: Cannot find File : ", &bytes)) return false;
-  if (!LoadBytes(bytes.data(), bytes.size())) return false;
+  if (!LoadBytes(bytes.data(), bytes.size(), path)) return false;
   ApplyPalette();
   return true;
 }
 
-bool CPic::LoadBytes(const uint8_t* data, size_t size) {
+bool CPic::LoadBytes(const uint8_t* data, size_t size, const std::string& path) {
   Clear();
+  // Header and palette alone already take 896 bytes: a shorter file holds no
+  // picture, and has no message of its own.
   if (size < kHeaderBytes + kPaletteBytes) return false;
   ByteReader in(data, size);
   in.Seek(4);
@@ -40,14 +40,17 @@ bool CPic::LoadBytes(const uint8_t* data, size_t size) {
   int ymax = in.U16();
   int w = xmax - xmin + 1;
   int h = ymax - ymin + 1;
-  const uint8_t* runs = data + kHeaderBytes;
-  size_t runBytes = size - kHeaderBytes - kPaletteBytes;
-  if (w <= 0 || h <= 0) return false;
-  size_t total = static_cast<size_t>(w) * static_cast<size_t>(h);
-  if (total > (runBytes + 1) * kMaxPixelsPerByte) return false;
+  if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide) {
+    ErrorBox(("Pic :: Cannot find File : " + path).c_str());
+    return false;
+  }
 
   // The data are one stream of width x height bytes, no per-line padding; a
-  // run is cut at the end of the picture, and the data may end early (zeros).
+  // run is cut at the end of the picture, and decoding stops where the data
+  // end (the rest stays 0).
+  const uint8_t* runs = data + kHeaderBytes;
+  const size_t runBytes = size - kHeaderBytes - kPaletteBytes;
+  const size_t total = static_cast<size_t>(w) * static_cast<size_t>(h);
   pixels.assign(total, 0);
   size_t out = 0;
   for (size_t i = 0; i < runBytes && out < total;) {

@@ -14,10 +14,12 @@
 class CPic : public CRes {
  public:
   CObject* CreateObject() const override { return new (std::nothrow) CPic; }
-  // Box "Pic :: Cannot find File : <path>" when missing. A file too short for
-  // header and palette, or whose size the data cannot fill, loads nothing.
+  // Box "Pic :: Cannot find File : <path>" when missing, and for a picture
+  // wider or taller than 4096 pixels (or of a negative size), which no screen
+  // can use. A file too short for header and palette loads nothing, silently.
+  // Otherwise the palette is set, however few pixel data the file holds.
   bool Load(const std::string& path) override;
-  bool LoadBytes(const uint8_t* data, size_t size);
+  bool LoadBytes(const uint8_t* data, size_t size, const std::string& path);
   // Sets all 256 display entries from `palette`. Belongs to the drawing side
   // (engine/res/pal_apply.cpp).
   void ApplyPalette() const;

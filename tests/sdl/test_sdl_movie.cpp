@@ -213,3 +213,53 @@ TEST(SdlMovie, DatakitMoviesDecodeExactly) {
     host::MovieClose(id);
   }
 }
+
+// The colours of a movie are known as soon as it is open, before any sample is
+// decoded and also when it has no samples; they are the ones the samples bring.
+TEST(SdlMovie, TheColoursAreKnownBeforeAnySample) {
+  ScratchDir dir("sdlmoviepalette");
+  datakit::AviSpec base;
+  for (int i = 0; i < 256; ++i) base.palette[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 7)};
+  struct Case {
+    const char* name;
+    datakit::AviCodec codec;
+    int samples;
+  } cases[] = {
+      {"raw 8-bit", datakit::AviCodec::kRaw8, 2},
+      {"RLE8", datakit::AviCodec::kRle8, 2},
+      {"raw 8-bit without samples", datakit::AviCodec::kRaw8, 0},
+      {"RLE8 without samples", datakit::AviCodec::kRle8, 0},
+      {"raw 16-bit", datakit::AviCodec::kRaw16, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    datakit::AviSpec spec = base;
+    spec.codec = c.codec;
+    for (int k = 0; k < c.samples; ++k) {
+      spec.frames8.emplace_back(static_cast<size_t>(kW) * kH, uint8_t(k + 3));
+      spec.frames16.emplace_back(static_cast<size_t>(kW) * kH, datakit::Rgb555(255, 0, 0));
+    }
+    ASSERT_TRUE(datakit::SaveAvi("kit.avi", spec));
+    host::MovieInfo info;
+    const int id = host::MovieOpen("kit.avi", &info);
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(info.samples, c.samples);
+    host::Rgb before[256];
+    ASSERT_TRUE(host::MoviePalette(id, before));
+    if (c.codec != datakit::AviCodec::kRaw16) {
+      for (int i = 0; i < 256; ++i) {
+        EXPECT_EQ(before[i].r, spec.palette[i].r) << i;
+        EXPECT_EQ(before[i].g, spec.palette[i].g) << i;
+        EXPECT_EQ(before[i].b, spec.palette[i].b) << i;
+      }
+    }
+    if (c.samples > 0) {
+      std::vector<uint8_t> indices(static_cast<size_t>(kW) * kH);
+      host::Rgb shown[256];
+      ASSERT_TRUE(host::MovieDecodeIndexed(id, 1, indices.data(), kW, shown));
+      for (int i = 0; i < 256; ++i) EXPECT_TRUE(Near(before[i], shown[i], 0)) << i;
+    }
+    host::MovieClose(id);
+    EXPECT_FALSE(host::MoviePalette(id, before));
+  }
+}

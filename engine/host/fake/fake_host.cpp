@@ -344,6 +344,13 @@ bool MovieDecodeIndexed(int id, int sample, uint8_t* dst, int pitch, Rgb* palett
   return true;
 }
 
+bool MoviePalette(int id, Rgb* palette) {
+  auto it = S().openMovies.find(id);
+  if (it == S().openMovies.end() || !palette) return false;
+  std::copy_n(it->second.palette.begin(), 256, palette);
+  return true;
+}
+
 void MovieClose(int id) { S().openMovies.erase(id); }
 
 }  // namespace host

@@ -11,6 +11,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -141,6 +142,42 @@ bool Advance(Movie& m, int64_t sample) {
   return m.hasShown;
 }
 
+bool IsPaletted(const AVFrame* f) { return f->format == AV_PIX_FMT_PAL8 && f->data[1]; }
+
+// Colours stored as 0xAARRGGBB words, as FFmpeg keeps a palette.
+void CopyArgbPalette(const uint32_t* words, int count, host::Rgb* palette256) {
+  for (int i = 0; i < 256; ++i) {
+    const uint32_t c = i < count ? words[i] : 0;
+    palette256[i] = host::Rgb{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)};
+  }
+}
+
+// The colours through which a movie of more than 256 colours is shown: 3 bits
+// of red, 3 of green, 2 of blue.
+void FixedPalette(host::Rgb* palette256) {
+  for (int i = 0; i < 256; ++i) {
+    palette256[i].r = static_cast<uint8_t>(((i >> 5) & 7) * 255 / 7);
+    palette256[i].g = static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7);
+    palette256[i].b = static_cast<uint8_t>((i & 3) * 255 / 3);
+  }
+}
+
+// A paletted AVI stream keeps its colour table (blue, green, red, 0 per entry)
+// at the end of its format block, which the demuxer hands on as extradata,
+// with a "BottomUp" mark after it in some files.
+void FormatBlockPalette(const AVCodecParameters* par, host::Rgb* palette256) {
+  const int bits = par->bits_per_coded_sample;
+  const int size = par->extradata ? par->extradata_size : 0;
+  int tableBytes = bits > 0 && bits <= 8 ? std::min(4 << bits, size) : 0;
+  const uint8_t* table = par->extradata + size - tableBytes;
+  static const char kBottomUp[] = "BottomUp";
+  if (size - tableBytes >= 9 && std::memcmp(par->extradata + size - 9, kBottomUp, 9) == 0) table -= 9;
+  uint32_t words[256] = {};
+  for (int i = 0; i < tableBytes / 4; ++i)
+    words[i] = uint32_t{table[4 * i]} | uint32_t{table[4 * i + 1]} << 8 | uint32_t{table[4 * i + 2]} << 16;
+  CopyArgbPalette(words, tableBytes / 4, palette256);
+}
+
 Movie* Find(int id) {
   auto it = g_movies.find(id);
   return it == g_movies.end() ? nullptr : it->second.get();
@@ -216,15 +253,10 @@ bool MovieDecodeIndexed(int id, int sample, uint8_t* dst, int pitch, Rgb* palett
   if (!m || !dst || !palette256 || sample < 0 || pitch < m->info.width || !Advance(*m, sample)) return false;
   const AVFrame* f = m->shown;
   const int w = m->info.width, h = m->info.height;
-  if (f->format == AV_PIX_FMT_PAL8 && f->width == w && f->height == h && f->data[1]) {
+  if (IsPaletted(f) && f->width == w && f->height == h) {
     for (int y = 0; y < h; ++y)
       std::copy_n(f->data[0] + static_cast<size_t>(y) * f->linesize[0], w, dst + static_cast<size_t>(y) * pitch);
-    const uint32_t* pal = reinterpret_cast<const uint32_t*>(f->data[1]);
-    for (int i = 0; i < 256; ++i) {
-      palette256[i].r = static_cast<uint8_t>(pal[i] >> 16);
-      palette256[i].g = static_cast<uint8_t>(pal[i] >> 8);
-      palette256[i].b = static_cast<uint8_t>(pal[i]);
-    }
+    CopyArgbPalette(reinterpret_cast<const uint32_t*>(f->data[1]), 256, palette256);
     return true;
   }
   // A movie of more colours is shown through a fixed 3-3-2 palette.
@@ -240,10 +272,23 @@ bool MovieDecodeIndexed(int id, int sample, uint8_t* dst, int pitch, Rgb* palett
     uint8_t* row = dst + static_cast<size_t>(y) * pitch;
     for (int x = 0; x < w; ++x) row[x] = (src[x * 3] & 0xE0) | ((src[x * 3 + 1] >> 3) & 0x1C) | (src[x * 3 + 2] >> 6);
   }
-  for (int i = 0; i < 256; ++i) {
-    palette256[i].r = static_cast<uint8_t>(((i >> 5) & 7) * 255 / 7);
-    palette256[i].g = static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7);
-    palette256[i].b = static_cast<uint8_t>((i & 3) * 255 / 3);
+  FixedPalette(palette256);
+  return true;
+}
+
+bool MoviePalette(int id, Rgb* palette256) {
+  Movie* m = Find(id);
+  if (!m || !palette256) return false;
+  if (m->decoder->pix_fmt != AV_PIX_FMT_PAL8) {
+    FixedPalette(palette256);
+    return true;
+  }
+  // The first sample carries the colours the decoder hands with every sample;
+  // a movie without one still has them in its format block.
+  if (m->info.samples > 0 && Advance(*m, 0) && IsPaletted(m->shown)) {
+    CopyArgbPalette(reinterpret_cast<const uint32_t*>(m->shown->data[1]), 256, palette256);
+  } else {
+    FormatBlockPalette(m->stream->codecpar, palette256);
   }
   return true;
 }
