@@ -2,12 +2,14 @@
 // the orders the game reads them, and every file the registered screens load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/resource_table.h"
+#include "engine/res/act.h"
 #include "game/screens/startup.h"
 #include "tests/demo_data_dir.h"
 #include "tests/res_test_util.h"
@@ -77,6 +79,84 @@ TEST(DemoData, EveryLoadedFileExists) {
   for (const char* track : {"track02.wav", "track03.wav", "track04.wav", "track05.wav", "track06.wav", "track07.wav",
                             "track08.wav", "track14.wav", "track15.wav", "track16.wav"})
     EXPECT_TRUE(std::filesystem::exists(dir / "music" / track)) << track;
+}
+
+// The animation table of a set of the demo data, loaded as the game loads it.
+CAct LoadDemoAct(const std::string& name) {
+  CAct act;
+  const std::vector<uint8_t> bytes = ScratchDir::Read(DemoDataDir::Folder() / name);
+  EXPECT_TRUE(act.LoadBytes(bytes.data(), bytes.size(), name)) << name;
+  return act;
+}
+
+// The "load" lines of global.ini, as type key and file name.
+std::vector<std::pair<std::string, std::string>> GlobalLoads() {
+  std::vector<std::pair<std::string, std::string>> loads;
+  std::ifstream in(DemoDataDir::Folder() / "global.ini");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> words;
+    Tokenize(line, &words);
+    if (words.size() >= 3 && words[0] == "load") loads.emplace_back(words[1], words[2]);
+  }
+  return loads;
+}
+
+// The hero's once-played actions last as long as the ticks at which their
+// states act, and every frame carries the hands point as its first block.
+TEST(DemoData, HeroActionsHaveTheirFrameCountsAndTheHandsPoint) {
+  const CAct act = LoadDemoAct("zibbo.act");
+  ASSERT_EQ(act.actionCount, 56);
+  for (int action = 0; action < 56; ++action) {
+    int frames = 4;
+    if (action == 14 || action == 30 || action == 31 || action == 49) frames = 6;
+    if (action == 32) frames = 7;
+    if (action == 33 || action == 34) frames = 9;
+    if (action == 48) frames = 8;
+    EXPECT_EQ(act.Action(action)->frameCount, frames) << action;
+    for (int f = 0; f < act.Action(action)->frameCount; ++f) {
+      const ActionFrame* frame = act.Frame(action, f);
+      EXPECT_EQ(frame->spawnBox[0], -15) << action;
+      EXPECT_EQ(frame->spawnBox[1], -24) << action;
+      EXPECT_EQ(frame->hitBox[0], frame->hitBox[2]) << "the hero has no attack box";
+    }
+  }
+}
+
+// Every set the hero, its shots, its thrown monsters and the particles draw
+// from is loaded by global.ini and holds the actions they play.
+TEST(DemoData, SharedSetsHoldEveryActionTheirUsersPlay) {
+  struct SetCase {
+    const char* name;
+    int minActions;
+  } sets[] = {
+      {"zibbo", 56}, {"effect", 32}, {"static", 24}, {"fire", 7},    {"boom", 10},  {"laser", 10},
+      {"bubble", 12}, {"gas", 12},   {"penguin", 12}, {"sunin", 1},   {"ninja", 7},  {"bound", 5},
+      {"bird", 7},   {"turn", 1},    {"sboom", 8},    {"boss1j", 2},  {"namoo", 2},  {"pirate", 5},
+      {"metal", 9},
+  };
+  const auto loads = GlobalLoads();
+  auto loaded = [&](const std::string& key, const std::string& file) {
+    return std::find(loads.begin(), loads.end(), std::make_pair(key, file)) != loads.end();
+  };
+  for (const SetCase& set : sets) {
+    SCOPED_TRACE(set.name);
+    EXPECT_TRUE(loaded("spr", std::string(set.name) + ".spr"));
+    EXPECT_TRUE(loaded("act", std::string(set.name) + ".act"));
+    const CAct act = LoadDemoAct(std::string(set.name) + ".act");
+    EXPECT_GE(act.actionCount, set.minActions);
+    for (int a = 0; a < act.actionCount; ++a) EXPECT_GT(act.Action(a)->frameCount, 0) << a;
+  }
+  // The score pop-ups show still frames 0..7 of action 13.
+  EXPECT_EQ(LoadDemoAct("static.act").Action(13)->frameCount, 8);
+  for (const char* wave : {"zibbodie.wav", "idle.wav",    "grab.wav",   "throw.wav",    "absorb.wav", "laser.wav",
+                           "bomb.wav",     "fireshot.wav", "ice.wav",    "magicair.wav", "water.wav",  "air1.wav",
+                           "air2.wav",     "screw.wav",    "twister1.wav", "twister2.wav", "twister3.wav",
+                           "stageclr.wav", "ohyes.wav",    "gem.wav",    "star.wav",     "coin.wav",   "1up.wav",
+                           "power.wav",    "fruit.wav",    "press.wav",  "zibbohit.wav", "jump.wav",   "step.wav",
+                           "drop.wav",     "open.wav",     "nextstg.wav", "effect1.wav", "die2.wav",   "die3.wav",
+                           "igo.wav"})
+    EXPECT_TRUE(loaded("wave", wave)) << wave;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tools/datakit/text_writer.h"
 #include "tools/mkdata/unifont.h"
 
 namespace mkdata {
@@ -26,6 +27,12 @@ bool WriteTitle(const DemoContext& demo);
 bool WriteStaff(const DemoContext& demo);
 bool WriteMovies(const DemoContext& demo);
 bool WriteMusic(const DemoContext& demo);
+
+// Resources every stage shares: each writes its files and adds their "load"
+// lines to the global ini.
+bool WriteHeroData(const DemoContext& demo, datakit::IniSpec* global);
+bool WriteEffectData(const DemoContext& demo, datakit::IniSpec* global);
+bool WriteThrowSets(const DemoContext& demo, datakit::IniSpec* global);
 
 // The CD tracks the demo screens play.
 constexpr int kOpeningTrack = 2;

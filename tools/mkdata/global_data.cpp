@@ -1,6 +1,7 @@
 // "global.ini" and the palette every demo screen shares.
 #include "tools/datakit/bytes_out.h"
 #include "tools/datakit/palette_writer.h"
+#include "tools/datakit/text_writer.h"
 #include "tools/mkdata/demo_data.h"
 #include "tools/mkdata/demo_palette.h"
 
@@ -9,8 +10,10 @@ namespace mkdata {
 bool WriteGlobalIni(const DemoContext& demo) {
   datakit::RawPaletteSpec pal;
   pal.entries = DemoPalette();
-  return datakit::SaveRawPalette(demo.Path("demo.pal"), pal) &&
-         datakit::SaveText(demo.Path("global.ini"), "// Demo data made by mkdata. Shared resources go here.\n");
+  datakit::IniSpec global;
+  return datakit::SaveRawPalette(demo.Path("demo.pal"), pal) && WriteHeroData(demo, &global) &&
+         WriteEffectData(demo, &global) && WriteThrowSets(demo, &global) &&
+         datakit::SaveIni(demo.Path("global.ini"), global);
 }
 
 }  // namespace mkdata

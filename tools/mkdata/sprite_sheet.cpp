@@ -12,13 +12,25 @@ int SpriteSheet::AddPicture(const Canvas& picture) {
 }
 
 void SpriteSheet::AddFrame(int action, int picture, bool centred) {
+  if (picture < 0 || static_cast<size_t>(picture) >= sprite_.frames.size()) return;
+  const datakit::SpriteFrame& pic = sprite_.frames[static_cast<size_t>(picture)];
+  AddFrameAt(action, picture, centred ? -pic.width / 2 : 0, centred ? -pic.height / 2 : 0);
+}
+
+void SpriteSheet::AddStandingFrame(int action, int picture, const std::array<int32_t, 4>& spawnBox) {
+  if (picture < 0 || static_cast<size_t>(picture) >= sprite_.frames.size()) return;
+  const datakit::SpriteFrame& pic = sprite_.frames[static_cast<size_t>(picture)];
+  AddFrameAt(action, picture, -pic.width / 2, -pic.height, spawnBox);
+}
+
+void SpriteSheet::AddFrameAt(int action, int picture, int x, int y, const std::array<int32_t, 4>& spawnBox) {
   if (action < 0 || picture < 0 || static_cast<size_t>(picture) >= sprite_.frames.size()) return;
   if (anim_.actions.size() <= static_cast<size_t>(action)) anim_.actions.resize(static_cast<size_t>(action) + 1);
-  const datakit::SpriteFrame& pic = sprite_.frames[static_cast<size_t>(picture)];
   datakit::AnimFrame frame;
+  frame.spawnBox = spawnBox;
   datakit::AnimPart part;
-  part.x = centred ? -pic.width / 2 : 0;
-  part.y = centred ? -pic.height / 2 : 0;
+  part.x = x;
+  part.y = y;
   part.sprFrame = picture;
   frame.parts.push_back(part);
   anim_.actions[static_cast<size_t>(action)].push_back(frame);

@@ -2,6 +2,8 @@
 // becomes one sprite frame, and actions are lists of those pictures.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,14 @@ class SpriteSheet {
   // Action `action` gets one more frame showing `picture` centred on the
   // drawing point (or with its top-left corner there when `centred` is false).
   void AddFrame(int action, int picture, bool centred = true);
+  // The same with the picture's top-left corner at (x, y) from the drawing
+  // point, and the frame's first block (its first two numbers are the point
+  // where shots start and held things are carried).
+  void AddFrameAt(int action, int picture, int x, int y, const std::array<int32_t, 4>& spawnBox = {});
+  // A frame standing on the drawing point: the picture centred on it
+  // horizontally with its bottom row on it (an actor's x is its centre, its y
+  // its feet).
+  void AddStandingFrame(int action, int picture, const std::array<int32_t, 4>& spawnBox = {});
   // Saves "<name>.spr" and "<name>.act" into dir.
   bool Save(const std::string& dir, const std::string& name) const;
 
