@@ -30,9 +30,11 @@
 #include "engine/res/tile.h"
 #include "engine/res/tile_attr.h"
 #include "engine/res/wave.h"
+#include "game/actors/enemy.h"
 #include "game/actors/game_actor.h"
 #include "game/actors/game_context.h"
 #include "game/actors/part.h"
+#include "game/actors/pickups.h"
 #include "game/screens/game_frame.h"
 #include "game/screens/logo_frame.h"
 #include "game/screens/staff_frame.h"
@@ -74,6 +76,14 @@ TEST(RegistryContents, ActorNames) {
   const std::map<std::string, std::string> expected = {
       {"gameActor", typeid(CGameActor).name()},
       {"part", typeid(CPart).name()},
+      {"enemy", typeid(CEnemy).name()},
+      {"item", typeid(CItem).name()},
+      {"fruit", typeid(CFruit).name()},
+      {"power", typeid(CPower).name()},
+      {"1up", typeid(C1up).name()},
+      {"coin", typeid(CCoin).name()},
+      {"gem", typeid(CGem).name()},
+      {"skate", typeid(CSkate).name()},
   };
   EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
 }
@@ -92,6 +102,8 @@ TEST(RegistryContents, Classes) {
       typeid(CGameActor).name(), typeid(CPart).name(), typeid(CGameContext).name(), typeid(CGameFrame).name(),
       typeid(CLogoFrame).name(), typeid(CTitleFrame).name(),
       typeid(CTitleView).name(), typeid(CStaffFrame).name(), typeid(CStaffView).name(),
+      typeid(CEnemy).name(), typeid(CItem).name(), typeid(CFruit).name(), typeid(CPower).name(),
+      typeid(C1up).name(), typeid(CCoin).name(), typeid(CGem).name(), typeid(CSkate).name(),
   };
   std::set<std::string> actual;
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {

@@ -7,9 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
 #include "engine/platform/sound.h"
-#include "engine/res/act.h"
-#include "engine/res/spr.h"
 #include "game/actors/actor_physics.h"
+#include "game/actors/stage_helpers.h"
 
 static const RegisterActor<CPart> kRegPart("part");
 
@@ -70,8 +69,7 @@ static void RandomSpeed(CPart* part, float scaleX, float scaleY) {
 void CPart::Setup(int32_t newMode, const PartKind& kind) {
   mirrored = facing;
   mode = newMode;
-  spr = CurrentFrame ? dynamic_cast<CSpr*>(CurrentFrame->GetRes(kind.sprName)) : nullptr;
-  act = CurrentFrame ? dynamic_cast<CAct*>(CurrentFrame->GetRes(kind.actName)) : nullptr;
+  LoadActorFiles(this, kind.sprName, kind.actName);
   switch (mode) {
     case PART_DEBRIS:
       SetAction(kind.action, kind.delayOrFrame, PM_LOOP, 0);
