@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/2d/context_2d.h"
+#include "game/actors/game_context.h"
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
 #include "engine/platform/sound.h"
@@ -38,6 +40,7 @@ class TestHero : public CGameActor {
   void OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_t c) override {
     C2dActor* other = dynamic_cast<C2dActor*>(sender);
     events.push_back({sender, code, a, b, c, other ? other->state : -1});
+    if (onEvent) onEvent(events.back());
     if (code == EV_CONTACT && other && contactAnswer >= 0) other->OnEvent(this, contactAnswer, contactA, 0, 0);
   }
   int Count(int32_t code) const {
@@ -54,6 +57,7 @@ class TestHero : public CGameActor {
   std::vector<Event> events;
   int32_t contactAnswer = -1;  // an event code, or -1 for no answer
   int32_t contactA = 0;        // its a
+  std::function<void(const Event&)> onEvent;  // called as each event comes
 };
 
 class StageActorWorld : public ::testing::Test {
@@ -107,7 +111,7 @@ class StageActorWorld : public ::testing::Test {
                     {"waterlevel", "1000"}};
     ASSERT_TRUE(datakit::SaveIni("stagetest.ini", ini));
     frame.name = "stagetest";
-    frame.context = context = new C2dContext;
+    frame.context = context = new CGameContext;
     CurrentFrame = &frame;
     frame.Init();
     mapAttr = dynamic_cast<CMapAttr*>(frame.GetResOfType("mapattr"));
@@ -134,16 +138,32 @@ class StageActorWorld : public ::testing::Test {
 
   // The hero stand-in, in the players list, feet at (x, y).
   TestHero* AddHero(float x, float y) {
-    TestHero* hero = new TestHero;
-    hero->Init();
-    hero->x = x;
-    hero->y = y;
-    hero->width = 25.0f;
-    hero->height = 40.0f;
+    TestHero* hero = AddActorAt(x, y, 25.0f, 40.0f);
     hero->airborne = false;
-    context->AddActor(hero);
     context->players.push_back(hero);
     return hero;
+  }
+
+  // A recording actor in the thrown-monster or hero-shot list, feet at (x, y).
+  TestHero* AddThrow(float x, float y) {
+    TestHero* thrown = AddActorAt(x, y, 32.0f, 50.0f);
+    context->AddThrow(thrown);
+    return thrown;
+  }
+  TestHero* AddShot(float x, float y) {
+    TestHero* shot = AddActorAt(x, y, 32.0f, 32.0f);
+    context->AddPlayerBullet(shot);
+    return shot;
+  }
+  TestHero* AddActorAt(float x, float y, float w, float h) {
+    TestHero* actor = new TestHero;
+    actor->Init();
+    actor->x = x;
+    actor->y = y;
+    actor->width = w;
+    actor->height = h;
+    context->AddActor(actor);
+    return actor;
   }
 
   // Makes an actor by script name as a script line would, checked down-cast.
@@ -190,7 +210,7 @@ class StageActorWorld : public ::testing::Test {
 
   ScratchDir dir{"stage_actors"};
   CFrame frame;
-  C2dContext* context = nullptr;
+  CGameContext* context = nullptr;
   CMapAttr* mapAttr = nullptr;
 
  private:

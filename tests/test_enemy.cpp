@@ -178,18 +178,20 @@ TEST_F(EnemyTest, HeldEnemyFollowsTheHeroAndNeitherFallsNorMoves) {
 }
 
 TEST_F(EnemyTest, HeavyDamageDropsOnceAndEndsInTheSameTick) {
-  TestHero* hero = AddHero(100.0f, 100.0f);
-  hero->contactAnswer = EV_DAMAGE;
-  hero->contactA = 5;
+  TestHero* hero = AddHero(400.0f, 100.0f);
+  // A shot that answers the contact with 5 points of damage.
+  TestHero* shot = AddShot(100.0f, 100.0f);
+  shot->contactAnswer = EV_DAMAGE;
+  shot->contactA = 5;
   StillEnemy* enemy = AddEnemy(100.0f, 100.0f);
   context->UpdateActors();
   EXPECT_FALSE(Listed(enemy)) << "gone in the tick of the hit";
+  EXPECT_EQ(shot->Count(EV_CONTACT), 1);
   EXPECT_EQ(Played("effect1.wav"), 1);
   EXPECT_EQ(PartsOf(1, PART_ONCE_B), 1);
-  // The star items fell where the hero stands: taken in the same pass.
-  EXPECT_EQ(hero->Count(EV_STAR), 2);
+  EXPECT_EQ(CountOf<CItem>(), 2);
+  context->RemovePlayerBullet(shot);
 
-  hero->x = 1000.0f;
   StillEnemy* other = AddEnemy(300.7f, 90.9f);
   other->OnEvent(hero, EV_DAMAGE, 5, 0, 0);
   EXPECT_EQ(other->hp, -3) << "hit points are not clamped";
@@ -198,8 +200,10 @@ TEST_F(EnemyTest, HeavyDamageDropsOnceAndEndsInTheSameTick) {
   other->OnEvent(hero, EV_DAMAGE, 1, 0, 0);
   EXPECT_EQ(other->hp, -4);
   EXPECT_EQ(PartsOf(1, PART_ONCE_B), 2) << "dying again drops nothing more";
-  ASSERT_EQ(CountOf<CItem>(), 2);
-  for (CItem* item : All<CItem>()) {
+  std::vector<CItem*> items = All<CItem>();
+  ASSERT_EQ(items.size(), 4u);
+  items.erase(items.begin(), items.begin() + 2);
+  for (CItem* item : items) {
     EXPECT_EQ(item->x, 300.0f);
     EXPECT_EQ(item->y, 90.0f);
     EXPECT_EQ(item->facing, 0);
@@ -234,6 +238,35 @@ TEST_F(EnemyTest, OwnDeathBelowTheWaterDropsOnce) {
   EXPECT_EQ(CountOf<CItem>(), 2);
 }
 
+TEST_F(EnemyTest, ThrowHitDropsSixItemsBeforeTheContact) {
+  AddHero(900.0f, 100.0f);
+  TestHero* thrown = AddThrow(110.7f, 100.0f);
+  StillEnemy* enemy = AddEnemy(100.9f, 99.6f);
+  int itemsAtContact = -1;
+  thrown->onEvent = [&](const TestHero::Event& e) {
+    if (e.code == EV_CONTACT) itemsAtContact = CountOf<CItem>();
+  };
+  ASSERT_TRUE(enemy->Update());
+  EXPECT_EQ(itemsAtContact, 6);
+  ASSERT_EQ(thrown->events.size(), 1u);
+  EXPECT_EQ(thrown->events[0].sender, enemy);
+  for (CItem* item : All<CItem>()) {
+    EXPECT_EQ(item->x, 100.0f);
+    EXPECT_EQ(item->y, 99.0f);
+    EXPECT_EQ(item->facing, 0);
+  }
+  // Every tick of the overlap, dying or not.
+  enemy->state = ES_DIE;
+  enemy->Update();
+  EXPECT_EQ(thrown->Count(EV_CONTACT), 2);
+  EXPECT_EQ(CountOf<CItem>(), 12);
+  // Out of the list, it is no weapon any more.
+  context->RemoveThrow(thrown);
+  enemy->state = ES_IDLE;
+  enemy->Update();
+  EXPECT_EQ(thrown->Count(EV_CONTACT), 2);
+}
+
 TEST_F(EnemyTest, SupportAndLedges) {
   Floor(0, 4, 10, 1);
   Floor(5, 9, 10, 3);
@@ -248,6 +281,13 @@ TEST_F(EnemyTest, SupportAndLedges) {
     enemy->x = row.x;
     EXPECT_EQ(enemy->IsSupportedAt(0), row.supported) << row.x;
   }
+  // A block actor holds it whatever the map says.
+  TestHero* block = AddActorAt(176.0f, 330.0f, 32.0f, 32.0f);
+  context->blocks.push_back(block);
+  enemy->x = 176.0f;
+  EXPECT_TRUE(enemy->IsSupportedAt(0));
+  enemy->x = 656.0f;
+  EXPECT_FALSE(enemy->IsSupportedAt(0));
   // Ground ahead at 20 or 40 pixels below is no ledge; map type 3 counts.
   enemy->y = 300.0f;
   enemy->x = 100.0f;

@@ -7,6 +7,7 @@
 #include "engine/core/saturate.h"
 #include "engine/platform/sound.h"
 #include "game/actors/actor_physics.h"
+#include "game/actors/game_context.h"
 #include "game/actors/stage_helpers.h"
 #include "game/actors/part.h"
 #include "game/actors/pickups.h"
@@ -28,9 +29,20 @@ void CEnemy::TouchHero() {
   if (hero && state != ES_DIE) hero->OnEvent(this, EV_CONTACT, 0, 0, 0);
 }
 
-void CEnemy::TakeThrowHit() {}
+void CEnemy::TakeThrowHit() {
+  CGameContext* context = GetGameContext();
+  CGameActor* thrown = context ? context->FindThrowHit(this) : nullptr;
+  if (!thrown) return;
+  // Also while dying, on every tick the two overlap.
+  DropStarItems(this, 6);
+  thrown->OnEvent(this, EV_CONTACT, 0, 0, 0);
+}
 
-void CEnemy::TakeShotHit() {}
+void CEnemy::TakeShotHit() {
+  CGameContext* context = GetGameContext();
+  CGameActor* shot = context ? context->FindPlayerBulletHit(this) : nullptr;
+  if (shot) shot->OnEvent(this, EV_CONTACT, 0, 0, 0);
+}
 
 void CEnemy::CheckWaterLine() {
   const int64_t waterLine = CurrentFrame ? CurrentFrame->GetSettingInt("waterlevel") : 0;
@@ -160,6 +172,8 @@ bool CEnemy::IsSupportedAt(int32_t dy) {
   if (!context) return false;
   const int32_t px = TruncToInt(x);
   const int32_t py = TruncToInt(static_cast<double>(y) + dy);
+  const CGameContext* stage = dynamic_cast<const CGameContext*>(context);
+  if (stage && stage->IsSolidAt(px, py) == 2) return true;
   const int t = context->AttrAt(px, py);
   // Type 3 carries the hero but not its enemies.
   return t != 0 && t != 3 && t != 4 && t != 5;
