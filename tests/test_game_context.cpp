@@ -85,9 +85,12 @@ TEST_F(StageContext, ScriptCountsExactCoinAndGemLinesOnEveryRun) {
   EXPECT_TRUE(context->RunScript(&script));
   EXPECT_EQ(GameState.stageCoins, 11);  // never reset by the script run
   EXPECT_EQ(GameState.stageGems, 5);
-  // Only the registered actor was made (twice), the event area added twice.
-  EXPECT_EQ(context->Actors().size(), 2u);
-  auto* made = dynamic_cast<CTestListener*>(context->Actors().front());
+  // Only the registered names made actors (two coins, a gem and the listener
+  // on each run), the event area added twice.
+  EXPECT_EQ(context->Actors().size(), 8u);
+  CTestListener* made = nullptr;
+  for (CActor* actor : context->Actors())
+    if (!made) made = dynamic_cast<CTestListener*>(actor);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->x, 40.0f);
   EXPECT_EQ(made->y, 60.0f);
