@@ -148,6 +148,37 @@ static void Waves() {
   Put("fuzz_wave", "huge_chunk.wav", datakit::WriteWave(wave));
 }
 
+// The head of a fuzz_sound_convert input (fuzz/host/fuzz_sound_convert.cpp)
+// followed by `frames` frames of a pattern.
+static Bytes SoundInput(uint16_t channels, uint32_t rate, uint16_t bits, uint8_t deviceFormat,
+                        uint8_t deviceChannels, uint32_t deviceRate, size_t frames) {
+  Bytes b;
+  auto put = [&b](uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  put(1, 2);
+  put(channels, 2);
+  put(rate, 4);
+  put(bits, 2);
+  put(deviceFormat, 1);
+  put(deviceChannels, 1);
+  put(deviceRate, 4);
+  Bytes samples = Pattern(frames * channels * (bits / 8), 7);
+  b.insert(b.end(), samples.begin(), samples.end());
+  return b;
+}
+
+static void SoundConversions() {
+  Put("fuzz_sound_convert", "mono8_22050.bin", SoundInput(1, 22050, 8, 0, 2, 44100, 300));
+  Put("fuzz_sound_convert", "stereo16_100.bin", SoundInput(2, 100, 16, 0, 2, 44100, 40));
+  Put("fuzz_sound_convert", "stereo16_200000.bin", SoundInput(2, 200000, 16, 0, 2, 44100, 2000));
+  Put("fuzz_sound_convert", "to_float_mono.bin", SoundInput(2, 11025, 16, 2, 1, 48000, 100));
+  Put("fuzz_sound_convert", "to_u8_six.bin", SoundInput(1, 8000, 8, 1, 6, 22050, 100));
+  Put("fuzz_sound_convert", "rate_1.bin", SoundInput(1, 1, 8, 0, 2, 44100, 5));
+  Put("fuzz_sound_convert", "rate_0.bin", SoundInput(1, 0, 8, 0, 2, 44100, 5));
+  Put("fuzz_sound_convert", "bits_12.bin", SoundInput(2, 22050, 12, 0, 2, 44100, 10));
+}
+
 int main(int argc, char** argv) {
   root = argc > 1 ? argv[1] : "fuzz/corpus";
   Maps();
@@ -157,6 +188,7 @@ int main(int argc, char** argv) {
   Texts();
   Fonts();
   Waves();
+  SoundConversions();
   if (failures) std::fprintf(stderr, "make_corpus: %d files could not be written\n", failures);
   return failures ? 1 : 0;
 }

@@ -20,3 +20,5 @@ int FuzzMacro(const uint8_t* data, size_t size);
 int FuzzIni(const uint8_t* data, size_t size);
 int FuzzFont(const uint8_t* data, size_t size);
 int FuzzWave(const uint8_t* data, size_t size);
+// The real SDL host's sound conversion (fuzz/host, replayed by the SDL host's tests).
+int FuzzSoundConvert(const uint8_t* data, size_t size);

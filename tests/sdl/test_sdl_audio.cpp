@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -14,6 +22,7 @@
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/sound.h"
 #include "engine/res/wave.h"
+#include "tests/sdl/heap_peak.h"
 #include "tests/scratch_dir.h"
 #include "tools/datakit/wave_writer.h"
 
@@ -140,4 +149,153 @@ TEST_F(SdlAudioTest, CompressedTracksPlay) {
   ASSERT_TRUE(datakit::SaveWave("music/track04.wav", Tone(22050, 8, 1, 22050)));
   PlayCdTrack(4);
   EXPECT_TRUE(host::MusicIsPlaying());
+}
+
+namespace {
+
+// The bytes of one sample frame as the device plays it.
+uint64_t DeviceFrameBytes() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  return uint64_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+}
+
+int DeviceRate() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  return rate;
+}
+
+// The chunk the mixer is playing now (one sound at a time in these tests).
+const Mix_Chunk* PlayingChunk() {
+  for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+    if (Mix_Playing(c)) return Mix_GetChunk(c);
+  return nullptr;
+}
+
+// Boxes of the real host wait for a click; without a display they are only
+// written to stderr, where the test reads them.
+class NoDisplay {
+ public:
+  NoDisplay() : display_(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") { unsetenv("DISPLAY"); }
+  ~NoDisplay() {
+    if (!display_.empty()) setenv("DISPLAY", display_.c_str(), 1);
+  }
+
+ private:
+  std::string display_;
+};
+
+constexpr uint64_t kBound = uint64_t{64} << 20;  // the most a converted sound may take
+
+}  // namespace
+
+// Sounds at the slowest and fastest rates the game takes, as long as they fit:
+// each is converted whole to the device's rate, or refused with the buffer box
+// when the converted sound would pass the bound; no conversion ever holds more
+// than the bound in memory.
+TEST_F(SdlAudioTest, ExtremeWavesPlayWholeOrShowTheBox) {
+  const uint64_t frameBytes = DeviceFrameBytes();
+  const int deviceRate = DeviceRate();
+  ASSERT_GT(frameBytes, 0u);
+  // Frames at `rate` that fill the given share of the bound once converted.
+  auto framesFor = [&](uint32_t rate, double share) {
+    return static_cast<uint32_t>(share * double(kBound / frameBytes) * rate / deviceRate);
+  };
+  struct Case {
+    const char* name;
+    uint32_t rate;
+    uint16_t bits, channels;
+    uint32_t frames;
+    bool plays;
+  } cases[] = {
+      {"100 Hz, one second", 100, 8, 1, 100, true},
+      {"100 Hz, just under the bound", 100, 8, 1, framesFor(100, 0.99), true},
+      {"100 Hz, just past the bound", 100, 8, 1, framesFor(100, 1.01), false},
+      {"100 Hz, a megabyte", 100, 8, 1, 1000000, false},
+      {"101 Hz, 16-bit stereo, just under the bound", 101, 16, 2, framesFor(101, 0.99), true},
+      {"101 Hz, 16-bit stereo, just past the bound", 101, 16, 2, framesFor(101, 1.01), false},
+      {"200000 Hz, 16-bit stereo, two seconds", 200000, 16, 2, 400000, true},
+      {"200000 Hz, two frames", 200000, 16, 2, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::PcmFormat format;
+    format.channels = c.channels;
+    format.bitsPerSample = c.bits;
+    format.blockAlign = static_cast<uint16_t>(c.channels * c.bits / 8);
+    format.samplesPerSec = c.rate;
+    format.avgBytesPerSec = c.rate * format.blockAlign;
+    std::vector<uint8_t> bytes(size_t{c.frames} * format.blockAlign);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i / format.blockAlign % 2 ? 0x20 : 0xE0);
+
+    SoundBuffer buffer;
+    int created = 0;
+    std::string said;
+    HeapPeak peak;
+    {
+      NoDisplay noDisplay;
+      testing::internal::CaptureStderr();
+      created = buffer.Create(static_cast<uint32_t>(bytes.size()), bytes.data(), &format);
+      said = testing::internal::GetCapturedStderr();
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    ASSERT_TRUE(peak.Measured());
+#endif
+    if (peak.Measured()) EXPECT_LT(peak.Growth(), kBound + (uint64_t{8} << 20));
+    if (!c.plays) {
+      EXPECT_EQ(created, 0);
+      EXPECT_FALSE(buffer.Exists());
+      EXPECT_NE(said.find("Direct Sound Buffer Creation Failed (80004005)"), std::string::npos) << said;
+      if (peak.Measured()) EXPECT_LT(peak.Growth(), uint64_t{4} << 20);
+      continue;
+    }
+    ASSERT_EQ(created, 1) << said;
+    buffer.PlayFromStart();
+    const Mix_Chunk* chunk = PlayingChunk();
+    ASSERT_NE(chunk, nullptr);
+    // Whole: one frame for every started period of the device.
+    const uint64_t frames = (uint64_t{c.frames} * uint64_t(deviceRate) + c.rate - 1) / c.rate;
+    EXPECT_EQ(chunk->alen, frames * frameBytes);
+    buffer.Release();
+  }
+}
+
+namespace {
+
+// Runs `call` and reports whether it came back within a second. A call that
+// blocks in opening a pipe is freed afterwards by opening the pipes' other
+// ends, so that the test can end.
+bool ReturnsWithinASecond(const std::function<void()>& call, const std::vector<std::string>& pipes) {
+  auto done = std::async(std::launch::async, call);
+  const bool inTime = done.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+  while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    for (const std::string& pipe : pipes) {
+      int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) close(fd);
+    }
+  }
+  return inTime;
+}
+
+}  // namespace
+
+// A named pipe or a directory where a track's file should be is passed over
+// at once: the next ending plays, and with no playable file there is silence.
+TEST_F(SdlAudioTest, APipeOrADirectoryAsATrackIsPassedOverAtOnce) {
+  std::filesystem::create_directories("music/track07.flac");
+  std::filesystem::create_directories("music/track08.wav");
+  ASSERT_EQ(mkfifo("music/track07.ogg", 0600), 0);
+  ASSERT_EQ(mkfifo("music/track08.ogg", 0600), 0);
+  ASSERT_EQ(mkfifo("music/track08.mp3", 0600), 0);
+  ASSERT_TRUE(datakit::SaveWave("music/track07.wav", Tone(22050, 16, 1, 22050)));
+  const std::vector<std::string> pipes = {"music/track07.ogg", "music/track08.ogg", "music/track08.mp3"};
+
+  EXPECT_TRUE(ReturnsWithinASecond([] { PlayCdTrack(7); }, pipes));
+  EXPECT_TRUE(host::MusicIsPlaying());
+  EXPECT_TRUE(ReturnsWithinASecond([] { PlayCdTrack(8); }, pipes));
+  EXPECT_FALSE(host::MusicIsPlaying());
+  EXPECT_EQ(FrameClock.period, 16u);
 }

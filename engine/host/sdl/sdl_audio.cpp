@@ -4,62 +4,70 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/host/host.h"
+#include "engine/host/sdl/regular_file.h"
+#include "engine/host/sdl/sound_convert.h"
 
 namespace {
 
+struct ChunkFree {
+  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+struct MusicFree {
+  void operator()(Mix_Music* music) const {
+    Mix_HaltMusic();
+    Mix_FreeMusic(music);
+  }
+};
+
 struct Sound {
-  Mix_Chunk* chunk = nullptr;
+  std::vector<uint8_t> samples;  // in the device's format; the chunk plays them in place
+  std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // declared last, so freed first
   int channel = -1;
 };
 
-bool g_audioOpen = false;
-std::map<int, Sound> g_sounds;
-int g_nextSound = 1;
-bool g_musicOpen = false;
-Mix_Music* g_music = nullptr;
+struct AudioState {
+  bool open = false;
+  std::map<int, Sound> sounds;
+  int nextSound = 1;
+  bool musicOpen = false;
+  std::unique_ptr<Mix_Music, MusicFree> music;
+};
 
-void Put16(std::vector<uint8_t>* out, uint32_t v) {
-  out->push_back(static_cast<uint8_t>(v));
-  out->push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>* out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-void PutId(std::vector<uint8_t>* out, const char* id) { out->insert(out->end(), id, id + 4); }
-
-// The mixer converts what it loads to its own format; handing it a minimal
-// WAVE image lets it do that for every rate and depth.
-std::vector<uint8_t> WaveImage(const host::PcmFormat& f, const uint8_t* bytes, size_t size) {
-  std::vector<uint8_t> out;
-  uint32_t data = static_cast<uint32_t>(size);
-  PutId(&out, "RIFF");
-  Put32(&out, 36 + data);
-  PutId(&out, "WAVE");
-  PutId(&out, "fmt ");
-  Put32(&out, 16);
-  Put16(&out, f.formatTag);
-  Put16(&out, f.channels);
-  Put32(&out, f.samplesPerSec);
-  Put32(&out, f.samplesPerSec * f.blockAlign);
-  Put16(&out, f.blockAlign);
-  Put16(&out, f.bitsPerSample);
-  PutId(&out, "data");
-  Put32(&out, data);
-  out.insert(out.end(), bytes, bytes + data);
-  return out;
+// Never destroyed: sounds are released from destructors that may run while
+// the program exits, in whatever order the files' objects go.
+AudioState& A() {
+  static AudioState* const state = new AudioState;
+  return *state;
 }
 
-void FreeMusic() {
-  if (!g_music) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(g_music);
-  g_music = nullptr;
+// The device's own format, which every sound is converted to once, when made.
+bool DeviceFormat(sdlhost::SampleFormat* device) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0 || channels <= 0) return false;
+  *device = sdlhost::SampleFormat{format, channels, rate};
+  return true;
+}
+
+// One music file, opened as a plain file only (a pipe would block the game,
+// a directory is no music); null when it is not one or will not load.
+Mix_Music* OpenMusicFile(const std::string& path, Mix_MusicType type) {
+  std::FILE* file = sdlhost::OpenRegularFile(path);
+  if (!file) return nullptr;
+  SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+  if (!rw) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return Mix_LoadMUSType_RW(rw, type, 1);  // the music owns the file from here, or closes it
 }
 
 }  // namespace
@@ -67,7 +75,8 @@ void FreeMusic() {
 namespace host {
 
 bool AudioOpen() {
-  if (g_audioOpen) return true;
+  AudioState& a = A();
+  if (a.open) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -75,100 +84,101 @@ bool AudioOpen() {
     return false;
   }
   Mix_AllocateChannels(16);
-  g_audioOpen = true;
+  a.open = true;
   return true;
 }
 
 void AudioClose() {
-  if (!g_audioOpen) return;
-  FreeMusic();
-  g_musicOpen = false;
+  AudioState& a = A();
+  if (!a.open) return;
+  a.music.reset();
+  a.musicOpen = false;
   Mix_HaltChannel(-1);
-  for (auto& entry : g_sounds) Mix_FreeChunk(entry.second.chunk);
-  g_sounds.clear();
+  a.sounds.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  g_audioOpen = false;
+  a.open = false;
 }
 
 int SoundCreate(const PcmFormat& format, const uint8_t* bytes, size_t size) {
-  if (!g_audioOpen || !bytes || format.blockAlign == 0) return 0;
-  size -= size % format.blockAlign;  // whole sample frames only
-  if (size == 0 || size > 0x7FFFFFF0u) return 0;
-  std::vector<uint8_t> image = WaveImage(format, bytes, size);
-  SDL_RWops* rw = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
-  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-  if (!chunk) return 0;
-  int id = g_nextSound++;
-  g_sounds[id].chunk = chunk;
+  AudioState& a = A();
+  sdlhost::SampleFormat device;
+  if (!a.open || !bytes || !DeviceFormat(&device)) return 0;
+  Sound sound;
+  if (!sdlhost::ConvertSound(format, bytes, size, device, &sound.samples)) return 0;
+  sound.chunk.reset(Mix_QuickLoad_RAW(sound.samples.data(), static_cast<Uint32>(sound.samples.size())));
+  if (!sound.chunk) return 0;
+  const int id = a.nextSound++;
+  a.sounds.emplace(id, std::move(sound));
   return id;
 }
 
 void SoundPlay(int id) {
-  auto it = g_sounds.find(id);
-  if (it == g_sounds.end()) return;
+  auto it = A().sounds.find(id);
+  if (it == A().sounds.end()) return;
   Sound& s = it->second;
-  if (s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == s.chunk) {
-    s.channel = Mix_PlayChannel(s.channel, s.chunk, 0);
+  Mix_Chunk* chunk = s.chunk.get();
+  if (s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == chunk) {
+    s.channel = Mix_PlayChannel(s.channel, chunk, 0);
     return;
   }
-  s.channel = Mix_PlayChannel(-1, s.chunk, 0);
+  s.channel = Mix_PlayChannel(-1, chunk, 0);
   if (s.channel < 0) {
     // Every channel busy: the original mixed any number of buffers at once.
     int count = Mix_AllocateChannels(-1);
     Mix_AllocateChannels(count * 2);
-    s.channel = Mix_PlayChannel(-1, s.chunk, 0);
+    s.channel = Mix_PlayChannel(-1, chunk, 0);
   }
 }
 
 void SoundStop(int id) {
-  auto it = g_sounds.find(id);
-  if (it == g_sounds.end()) return;
+  auto it = A().sounds.find(id);
+  if (it == A().sounds.end()) return;
   Sound& s = it->second;
-  if (s.channel >= 0 && Mix_GetChunk(s.channel) == s.chunk) Mix_HaltChannel(s.channel);
+  if (s.channel >= 0 && Mix_GetChunk(s.channel) == s.chunk.get()) Mix_HaltChannel(s.channel);
   s.channel = -1;
 }
 
 void SoundDestroy(int id) {
-  auto it = g_sounds.find(id);
-  if (it == g_sounds.end()) return;
+  auto it = A().sounds.find(id);
+  if (it == A().sounds.end()) return;
   SoundStop(id);
-  Mix_FreeChunk(it->second.chunk);
-  g_sounds.erase(it);
+  A().sounds.erase(it);  // the chunk halts every channel still playing it
 }
 
 bool MusicOpen() {
-  g_musicOpen = g_audioOpen;
-  return g_musicOpen;
+  A().musicOpen = A().open;
+  return A().musicOpen;
 }
 
 void MusicClose() {
-  FreeMusic();
-  g_musicOpen = false;
+  A().music.reset();
+  A().musicOpen = false;
 }
 
 bool MusicPlayTrack(int track) {
-  if (!g_musicOpen || track < 1 || track > 99) return false;
-  FreeMusic();
-  static const char* const kEndings[] = {"ogg", "flac", "wav", "mp3"};
-  for (const char* ending : kEndings) {
+  AudioState& a = A();
+  if (!a.musicOpen || track < 1 || track > 99) return false;
+  a.music.reset();
+  static const struct {
+    const char* ending;
+    Mix_MusicType type;
+  } kKinds[] = {{"ogg", MUS_OGG}, {"flac", MUS_FLAC}, {"wav", MUS_WAV}, {"mp3", MUS_MP3}};
+  for (const auto& kind : kKinds) {
     char path[32];
-    std::snprintf(path, sizeof path, "music/track%02d.%s", track, ending);
-    std::FILE* probe = std::fopen(path, "rb");
-    if (!probe) continue;
-    std::fclose(probe);
-    g_music = Mix_LoadMUS(path);
-    if (g_music) break;
+    std::snprintf(path, sizeof path, "music/track%02d.%s", track, kind.ending);
+    a.music.reset(OpenMusicFile(path, kind.type));
+    if (a.music) break;
   }
-  if (!g_music) return false;
-  return Mix_PlayMusic(g_music, 1) == 0;
+  if (!a.music) return false;
+  return Mix_PlayMusic(a.music.get(), 1) == 0;
 }
 
-bool MusicIsPlaying() { return g_musicOpen && g_music && Mix_PlayingMusic(); }
+bool MusicIsPlaying() { return A().musicOpen && A().music && Mix_PlayingMusic(); }
 
 void MusicStop() {
-  if (g_music) Mix_HaltMusic();
+  if (A().music) Mix_HaltMusic();
 }
 
 }  // namespace host
