@@ -58,7 +58,8 @@ TEST(DemoData, LatinFontHoldsLatin1WithBlankControlCodes) {
 // Every file that a "load" line of the screens' ini files names is in the set.
 TEST(DemoData, EveryLoadedFileExists) {
   const auto& dir = DemoDataDir::Folder();
-  std::vector<std::string> inis = {"global.ini", "vuqlogo.ini", "title.ini", "staff.ini", "opening.ini", "ending.ini"};
+  std::vector<std::string> inis = {"global.ini", "vuqlogo.ini", "title.ini", "staff.ini", "opening.ini", "ending.ini",
+                                   "theme1.ini", "theme2.ini", "theme3.ini", "theme4.ini", "theme5.ini"};
   for (const char* stage : kStageFrames) inis.push_back(std::string(stage) + ".ini");
   for (const std::string& ini : inis) {
     SCOPED_TRACE(ini);
@@ -77,7 +78,8 @@ TEST(DemoData, EveryLoadedFileExists) {
     }
   }
   for (const char* track : {"track02.wav", "track03.wav", "track04.wav", "track05.wav", "track06.wav", "track07.wav",
-                            "track08.wav", "track14.wav", "track15.wav", "track16.wav"})
+                            "track08.wav", "track09.wav", "track10.wav", "track11.wav", "track12.wav", "track13.wav",
+                            "track14.wav", "track15.wav", "track16.wav"})
     EXPECT_TRUE(std::filesystem::exists(dir / "music" / track)) << track;
 }
 

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/2d/dview_2d.h"
 #include "engine/2d/tview_2d.h"
 #include "engine/2d/view_2d.h"
 #include "engine/platform/avi_frame.h"
@@ -13,6 +14,8 @@
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
 #include "game/screens/startup.h"
+#include "game/screens/theme_context.h"
+#include "game/screens/theme_frame.h"
 #include "game/screens/title_frame.h"
 #include "game/screens/title_view.h"
 #include "tests/test_support.h"
@@ -34,6 +37,11 @@ TEST(FrameTable, EveryNamedFrameHasItsTypesThreeClasses) {
       {"opening", &typeid(CAviFrame), &typeid(CView), &typeid(CContext)},
       {"ending", &typeid(CAviFrame), &typeid(CView), &typeid(CContext)},
       {"staff", &typeid(CStaffFrame), &typeid(CStaffView), &typeid(CContext)},
+      {"theme1", &typeid(CThemeFrame), &typeid(C2dDView), &typeid(CThemeContext)},
+      {"theme2", &typeid(CThemeFrame), &typeid(C2dDView), &typeid(CThemeContext)},
+      {"theme3", &typeid(CThemeFrame), &typeid(C2dDView), &typeid(CThemeContext)},
+      {"theme4", &typeid(CThemeFrame), &typeid(C2dDView), &typeid(CThemeContext)},
+      {"theme5", &typeid(CThemeFrame), &typeid(C2dDView), &typeid(CThemeContext)},
   };
   rows.insert(rows.end(), std::begin(others), std::end(others));
   for (const Row& row : rows) {
@@ -48,7 +56,7 @@ TEST(FrameTable, EveryNamedFrameHasItsTypesThreeClasses) {
     EXPECT_TRUE(frame->context->IsKindOf(*row.contextClass));
   }
   EXPECT_EQ(TheFrameManager.Frames().size(), rows.size());
-  EXPECT_EQ(rows.size(), 47u);  // with the four mini games and five world maps, 56
+  EXPECT_EQ(rows.size(), 52u);  // with the four mini games, 56
   // Names that the progress code can reach but no frame answers to.
   EXPECT_EQ(TheFrameManager.FindFrame("theme6"), nullptr);
   ResetEngineGlobals();

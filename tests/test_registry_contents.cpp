@@ -39,6 +39,10 @@
 #include "game/screens/logo_frame.h"
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
+#include "game/screens/theme_context.h"
+#include "game/screens/theme_frame.h"
+#include "game/screens/theme_player.h"
+#include "game/screens/theme_point.h"
 #include "game/screens/title_frame.h"
 #include "game/screens/title_view.h"
 
@@ -84,6 +88,8 @@ TEST(RegistryContents, ActorNames) {
       {"coin", typeid(CCoin).name()},
       {"gem", typeid(CGem).name()},
       {"skate", typeid(CSkate).name()},
+      {"themeactor", typeid(CThemePlayer).name()},
+      {"themepoint", typeid(CThemePoint).name()},
   };
   EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
 }
@@ -104,6 +110,8 @@ TEST(RegistryContents, Classes) {
       typeid(CTitleView).name(), typeid(CStaffFrame).name(), typeid(CStaffView).name(),
       typeid(CEnemy).name(), typeid(CItem).name(), typeid(CFruit).name(), typeid(CPower).name(),
       typeid(C1up).name(), typeid(CCoin).name(), typeid(CGem).name(), typeid(CSkate).name(),
+      typeid(CThemeFrame).name(), typeid(CThemeContext).name(), typeid(CThemePlayer).name(),
+      typeid(CThemePoint).name(),
   };
   std::set<std::string> actual;
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {

@@ -1,5 +1,6 @@
 // The game's frame types and named frames. Each entry appears once its classes exist.
 #include "engine/core/frame_manager.h"
+#include "engine/2d/dview_2d.h"
 #include "engine/2d/tview_2d.h"
 #include "engine/2d/view_2d.h"
 #include "engine/platform/avi_frame.h"
@@ -8,6 +9,8 @@
 #include "game/screens/logo_frame.h"
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
+#include "game/screens/theme_context.h"
+#include "game/screens/theme_frame.h"
 #include "game/screens/title_frame.h"
 #include "game/screens/title_view.h"
 #include "game/screens/startup.h"
@@ -31,6 +34,7 @@ void RegisterGameFrames() {
   fm.AddFrameType("standard", typeid(CGameFrame), typeid(C2dTView), typeid(CGameContext));
   fm.AddFrameType("logoframe", typeid(CLogoFrame), typeid(C2dView), typeid(CContext));
   fm.AddFrameType("titleframe", typeid(CTitleFrame), typeid(CTitleView), typeid(CContext));
+  fm.AddFrameType("themeframe", typeid(CThemeFrame), typeid(C2dDView), typeid(CThemeContext));
   fm.AddFrameType("visual", typeid(CAviFrame), typeid(CView), typeid(CContext));
   fm.AddFrameType("staff", typeid(CStaffFrame), typeid(CStaffView), typeid(CContext));
   for (const char* stage : kStageFrames) fm.CreateFrame("standard", stage);
@@ -39,4 +43,5 @@ void RegisterGameFrames() {
   fm.CreateFrame("logoframe", "vuqlogo");
   fm.CreateFrame("staff", "staff");
   fm.CreateFrame("titleframe", "title");
+  for (const char* map : {"theme1", "theme2", "theme3", "theme4", "theme5"}) fm.CreateFrame("themeframe", map);
 }

@@ -1,0 +1,151 @@
+// The world-map frame's own loop on the demo data: the save question after a
+// stage clear, the frozen map behind it, and what the loop draws.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/world_map_fixture.h"
+
+namespace {
+
+constexpr int kCtrl = 0x11, kLeft = 0x25, kRight = 0x27;
+
+// What one pass of the loop left behind.
+struct Pass {
+  int panel, panelTimer;
+  int markerState, markerFrame;
+  int pictures;  // presented so far
+};
+
+class WorldMapFrame : public WorldMapTest {
+ protected:
+  // Runs world w's map in its own loop for `passes` passes. Before pass k
+  // (1-based) polls the pad, `beforePass(k)` may press or release keys.
+  std::vector<Pass> RunMap(int world, int passes, const std::function<void(int)>& beforePass = nullptr) {
+    std::vector<Pass> out;
+    if (beforePass) beforePass(1);
+    fakehost::SetPumpHook([&] {
+      const CThemeFrame* frame = MapFrame(world);
+      const CThemePlayer* marker = CurrentFrame == frame ? Marker() : nullptr;
+      out.push_back({frame->panel, frame->panelTimer, marker ? marker->state : -1, marker ? marker->frame : -1,
+                     fakehost::PresentCount()});
+      const int next = static_cast<int>(out.size()) + 1;
+      if (next > passes) QuitRequested = 1;
+      if (beforePass) beforePass(next);
+    });
+    TheFrameManager.RunFrames(MapName(world));
+    fakehost::SetPumpHook(nullptr);
+    return out;
+  }
+  // Key down from now on (or up).
+  static void Key(int vk, bool down) { fakehost::KeyAt(fakehost::Now(), vk, down); }
+  static void PressIn(int pass, int at, int vk) {
+    if (pass == at) Key(vk, true);
+    if (pass == at + 3) Key(vk, false);
+  }
+  static bool SaveFileExists() { return std::filesystem::exists("savegame.dat"); }
+  // A new game's map after the first clear of point 0.
+  static void AfterTheFirstClear() {
+    NewGame();
+    GameState.curStage = GameState.mapStage = 0;
+    GameState.mapResult = 1;
+    GameState.saveOffer = 1;
+  }
+};
+
+TEST_F(WorldMapFrame, TheQuestionOpensAsksAndClosesWhileTheMapStandsStill) {
+  AfterTheFirstClear();
+  const std::vector<Pass> passes = RunMap(1, 60, [](int pass) {
+    PressIn(pass, 5, kCtrl);  // during the opening: ignored
+    PressIn(pass, 30, kCtrl);
+  });
+  ASSERT_EQ(passes.size(), 60u);
+  EXPECT_EQ(GameState.saveOffer, 0);
+  for (int k = 1; k <= 18; ++k) {
+    EXPECT_EQ(passes[k - 1].panel, SP_OPENING) << k;
+    EXPECT_EQ(passes[k - 1].panelTimer, k) << k;
+  }
+  for (int k = 19; k <= 29; ++k) EXPECT_EQ(passes[k - 1].panel, SP_ASKING) << k;
+  for (int k = 30; k <= 48; ++k) {
+    EXPECT_EQ(passes[k - 1].panel, SP_CLOSING) << k;
+    EXPECT_EQ(passes[k - 1].panelTimer, k - 30) << k;
+  }
+  EXPECT_EQ(passes[48].panel, SP_NONE);
+  // The marker stands in its pose while the panel shows, then plays it.
+  for (int k = 1; k <= 49; ++k) {
+    EXPECT_EQ(passes[k - 1].markerState, TP_POSE_CLEARED) << k;
+    EXPECT_EQ(passes[k - 1].markerFrame, 0) << k;
+  }
+  EXPECT_EQ(passes[51].markerFrame, 1);
+  // "Yes" stood from the start: the save holds the cleared point.
+  ASSERT_TRUE(SaveFileExists());
+  EXPECT_EQ(std::filesystem::file_size("savegame.dat"), 600u);
+  EXPECT_EQ(IsStageCleared(0), 1);
+  EXPECT_EQ(MapFrame(1)->GetSetting("track"), "9");
+}
+
+TEST_F(WorldMapFrame, TheQuestionIsAskedOnlyAfterAClear) {
+  struct Case {
+    const char* what;
+    int saveOffer, mapResult;
+  } const cases[] = {{"a clear", 1, 1}, {"a lost life", 0, 0}, {"a mini game's end", 0, 1}, {"leaving", 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    NewGame();
+    GameState.saveOffer = c.saveOffer;
+    GameState.mapResult = c.mapResult;
+    std::vector<Pass> passes = RunMap(1, 3);
+    EXPECT_EQ(passes[0].panel, c.saveOffer ? SP_OPENING : SP_NONE);
+    // The offer is spent on the first visit: the next visit asks nothing.
+    QuitRequested = 0;
+    passes = RunMap(1, 3);
+    EXPECT_EQ(passes[0].panel, SP_NONE);
+  }
+}
+
+TEST_F(WorldMapFrame, TheAnswerFollowsLeftAndRightOnDrawnPicturesOnly) {
+  struct Case {
+    const char* what;
+    bool rightDrawn;   // Right is held on drawn pictures
+    bool rightLate;    // Right is held only while the loop catches up
+    bool leftAfter;    // then Left on drawn pictures
+    bool saved;
+  } const cases[] = {
+      {"A alone answers Yes", false, false, false, true},
+      {"Right then A answers No", true, false, false, false},
+      {"Right then Left then A answers Yes", true, false, true, true},
+      {"Right only on late pictures keeps Yes", false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    AfterTheFirstClear();
+    int picturesWhileRight = -1;
+    const std::vector<Pass> passes = RunMap(1, 45, [&](int pass) {
+      if (c.rightDrawn) PressIn(pass, 22, kRight);
+      if (c.leftAfter) PressIn(pass, 26, kLeft);
+      if (c.rightLate && pass == 22) {
+        // 100 ms behind: the next passes update without drawing.
+        fakehost::Advance(100);
+        picturesWhileRight = fakehost::PresentCount();
+        Key(kRight, true);
+      }
+      if (c.rightLate && pass == 25) {
+        EXPECT_EQ(fakehost::PresentCount(), picturesWhileRight);
+        Key(kRight, false);
+      }
+      PressIn(pass, 32, kCtrl);
+    });
+    ASSERT_EQ(passes.size(), 45u);
+    EXPECT_EQ(passes[31].panel, SP_CLOSING);
+    EXPECT_EQ(SaveFileExists(), c.saved);
+    std::error_code ec;
+    std::filesystem::remove("savegame.dat", ec);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// "theme1".."theme5": the world maps, their points and the hero's marker.
+#include "tools/mkdata/world_map_data.h"
+
+#include <string>
+
+#include "game/screens/theme_layout.h"
+#include "tools/datakit/text_writer.h"
+#include "tools/mkdata/demo_data.h"
+#include "tools/mkdata/demo_palette.h"
+#include "tools/mkdata/sprite_sheet.h"
+#include "tools/mkdata/tile_sheet.h"
+
+namespace mkdata {
+
+namespace {
+
+// A road is 16 pixels wide; each path bit draws the half of the road from the
+// cell's centre to the edge of the cell (48 pixels), so a road joins two
+// centres exactly where both cells have their bit towards each other.
+constexpr int kRoadHalfWidth = 8;
+constexpr int kHalfCell = 48;
+
+struct WorldLook {
+  Hue sky, ground, detail;
+  const char* name;
+};
+const WorldLook kWorldLooks[kWorldMaps] = {
+    {kSky, kGreen, kLime, "WORLD 1  MEADOW"},   {kOrange, kGold, kYellow, "WORLD 2  DESERT"},
+    {kSky, kBlue, kCyan, "WORLD 3  SEA"},       {kIndigo, kMint, kSky, "WORLD 4  SNOWFIELD"},
+    {kMagenta, kViolet, kPink, "WORLD 5  GRALMOTH"},
+};
+
+int WorldIndex(int world) { return world < 1 ? 0 : world > kWorldMaps ? kWorldMaps - 1 : world - 1; }
+
+// The rectangle of one path bit's half road, grown by `grow` on every side.
+void HalfRoad(Canvas* c, int column, int row, uint32_t bit, int grow, uint8_t colour) {
+  const int x = CellX(column), y = CellY(row), w = kRoadHalfWidth + grow;
+  switch (bit) {
+    case PATH_LEFT:
+      c->Rect(x - kHalfCell, y - w, kHalfCell + w, 2 * w, colour);
+      break;
+    case PATH_RIGHT:
+      c->Rect(x - w, y - w, kHalfCell + 2 * w, 2 * w, colour);
+      break;
+    case PATH_UP:
+      c->Rect(x - w, y - kHalfCell, 2 * w, kHalfCell + w, colour);
+      break;
+    case PATH_DOWN:
+      c->Rect(x - w, y - w, 2 * w, kHalfCell + 2 * w, colour);
+      break;
+    default:
+      break;
+  }
+}
+
+void Roads(Canvas* c, const MapLayout& layout) {
+  const uint32_t bits[4] = {PATH_LEFT, PATH_RIGHT, PATH_UP, PATH_DOWN};
+  // Edges first, then the surfaces, so that joins show no seam.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < layout.cellCount; ++i) {
+      const LayoutCell& cell = layout.cells[i];
+      for (uint32_t bit : bits)
+        if (cell.paths & bit)
+          HalfRoad(c, cell.column, cell.row, bit, pass == 0 ? 2 : 0, pass == 0 ? RoadEdgeColour() : RoadColour());
+    }
+  }
+}
+
+// Two posts and a lintel astride the road at x.
+void Gate(Canvas* c, int x) {
+  const int y = CellY(0);
+  c->Rect(x - 20, y - 50, 8, 62, GateColour());
+  c->Rect(x + 12, y - 50, 8, 62, GateColour());
+  c->Rect(x - 24, y - 58, 48, 10, GateColour());
+}
+
+// The entry: a flag on a pole beside the road's start.
+void EntryFlag(Canvas* c) {
+  const int x = CellX(0) - 22, y = CellY(0) - 12;
+  c->Rect(x - 2, y - 50, 4, 52, Grey(12));
+  c->Rect(x + 2, y - 50, 24, 14, Shade(kRed, 8));
+}
+
+}  // namespace
+
+uint8_t RoadColour() { return Shade(kBrown, 10); }
+uint8_t RoadEdgeColour() { return Shade(kBrown, 4); }
+uint8_t GateColour() { return Grey(9); }
+
+Canvas WorldMapPicture(int world) {
+  const WorldLook& look = kWorldLooks[WorldIndex(world)];
+  Canvas c(640, 480);
+  // No pixel is 0: the map is a keyed layer over whatever the screen held.
+  c.VerticalRamp(0, 120, Shade(look.sky, 6), Shade(look.sky, 11));
+  c.VerticalRamp(120, 300, Shade(look.ground, 7), Shade(look.ground, 4));
+  c.Rect(0, 420, 640, 60, Shade(look.ground, 2));
+  // Scenery away from the roads.
+  for (int i = 0; i < 9; ++i) {
+    const int x = 40 + (i * 233 + world * 71) % 560, y = 150 + (i * 61 + world * 37) % 30;
+    c.Ellipse(x, y, 22, 10, Shade(look.detail, 9 + i % 3));
+  }
+  for (int i = 0; i < 6; ++i) c.Ellipse(60 + i * 110, 60 + (i * 29) % 40, 40, 12, kWhite);
+  Roads(&c, kMapLayouts[WorldIndex(world)]);
+  EntryFlag(&c);
+  // Gates at the ends: to the next world on the right, back on the left.
+  if (world < kWorldMaps) Gate(&c, 616);
+  if (world > 1) Gate(&c, 20);
+  return c;
+}
+
+namespace {
+
+// The map's name, drawn in the front layer over everything else.
+Canvas Banner(const Unifont& font, int world) {
+  Canvas c(640, 480);
+  c.CentredText(font, 320, 24, kWorldLooks[world - 1].name, 2, kWhite, Grey(2));
+  return c;
+}
+
+// A point: a disc with its number. Open points are gold and their ring
+// pulses; closed points are grey and still.
+Canvas PointPicture(const Unifont& font, const std::string& label, uint8_t disc, uint8_t ring, int ringWidth,
+                    uint8_t text) {
+  Canvas c(56, 56);
+  c.Disc(28, 28, 22 + ringWidth, ring);
+  c.Disc(28, 28, 22, disc);
+  c.CentredText(font, 28, 12, label, 2, text, 0);
+  return c;
+}
+
+// The boss point: a spiked disc.
+Canvas BossPicture(const Unifont& font, const std::string& label, uint8_t disc, uint8_t spikes, int spread,
+                   uint8_t text) {
+  Canvas c(64, 64);
+  for (int k = 0; k < 8; ++k) {
+    const int dx[8] = {0, 1, 1, 1, 0, -1, -1, -1}, dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    c.Disc(32 + dx[k] * (20 + spread), 32 + dy[k] * (20 + spread), 6, spikes);
+  }
+  c.Disc(32, 32, 22, disc);
+  c.CentredText(font, 32, 16, label, 2, text, 0);
+  return c;
+}
+
+// The hero's marker on a 40 x 72 picture whose bottom row is its feet: legs
+// apart by `stride`, arms raised by `arms`, lifted off the ground by `lift`,
+// sunk down by `sink`.
+Canvas MarkerPicture(int stride, int arms, int lift, int sink, uint8_t body) {
+  Canvas c(40, 72);
+  const int feet = 71 - lift;
+  const int hip = feet - 12 + sink;
+  c.Rect(13 - stride, hip, 5, feet - hip + 1, Shade(kBlue, 4));  // legs
+  c.Rect(22 + stride, hip, 5, feet - hip + 1, Shade(kBlue, 4));
+  c.Ellipse(20, hip - 10, 11, 12, body);                        // body
+  c.Rect(5, hip - 18 - 3 * arms, 4, 12, body);                  // arms
+  c.Rect(31, hip - 18 - 3 * arms, 4, 12, body);
+  c.Disc(20, hip - 30, 9, Shade(kPink, 11));                    // head
+  c.Disc(17, hip - 32, 2, Shade(kIndigo, 1));                   // eyes
+  c.Disc(24, hip - 32, 2, Shade(kIndigo, 1));
+  return c;
+}
+
+bool WriteThemeSprites(const DemoContext& demo) {
+  const Unifont& font = demo.font;
+  SpriteSheet sheet;
+  const uint8_t ink = Shade(kIndigo, 1);
+  // Stage points 1..5 (action 1 + p closed, 8 + p open) and the closed look
+  // that point 6 would have.
+  for (int p = 1; p <= 6; ++p) {
+    const std::string label = std::to_string(p);
+    sheet.AddFrame(1 + p, sheet.AddPicture(PointPicture(font, label, Grey(7), Grey(4), 2, Grey(3))));
+    if (p == 6) break;
+    for (int ring : {2, 4, 6, 4})
+      sheet.AddFrame(8 + p, sheet.AddPicture(PointPicture(font, label, Shade(kGold, 10), Shade(kRed, 7), ring, ink)));
+  }
+  // The boss point, open (16) and closed (19). The closed look also stands for
+  // world 5's final stage, so it shows a warning sign rather than a number.
+  for (int spread : {0, 2, 4, 2})
+    sheet.AddFrame(16, sheet.AddPicture(BossPicture(font, "6", Shade(kRed, 9), Shade(kOrange, 10), spread, ink)));
+  sheet.AddFrame(19, sheet.AddPicture(BossPicture(font, "!", Grey(5), Grey(3), 0, Grey(12))));
+  // The mini-game point: a ring of four lights that turns while it may be
+  // entered, its first frame when not.
+  for (int f = 0; f < 4; ++f) {
+    Canvas c = PointPicture(font, "M", Shade(kCyan, 9), Shade(kBlue, 5), 4, ink);
+    const int dx[4] = {0, 18, 0, -18}, dy[4] = {-18, 0, 18, 0};
+    c.Disc(28 + dx[f], 28 + dy[f], 4, kWhite);
+    sheet.AddFrame(kMiniGameAction, sheet.AddPicture(c));
+  }
+  // The marker, drawn with its feet on the point.
+  auto marker = [&sheet](int action, const Canvas& picture) { sheet.AddStandingFrame(action, sheet.AddPicture(picture)); };
+  const uint8_t body = Shade(kOrange, 9);
+  // Walking: the legs swing and the body bobs; standing: feet apart, arms down.
+  for (int f = 0; f < 4; ++f) marker(20, MarkerPicture(f % 2 == 0 ? 3 : -3, 1, f % 2 == 0 ? 0 : 2, 0, body));
+  marker(21, MarkerPicture(1, -1, 0, 0, body));
+  // Cleared: a jump with both arms up, 8 frames.
+  for (int lift : {0, 6, 12, 16, 16, 12, 6, 0}) marker(22, MarkerPicture(2, 3, lift, 0, Shade(kGold, 11)));
+  // Lost: the marker greys and sinks, 6 frames.
+  for (int f = 0; f < 6; ++f) marker(23, MarkerPicture(0, -1, 0, f, Grey(10 - f)));
+  return sheet.Save(demo.dir, "theme");
+}
+
+}  // namespace
+
+bool WriteWorldMaps(const DemoContext& demo) {
+  if (!WriteThemeSprites(demo)) return false;
+  for (int world = 1; world <= kWorldMaps; ++world) {
+    const std::string w = std::to_string(world);
+    datakit::IniSpec ini;
+    ini.loads = {{"pal", "demo.pal"},
+                 {"tile", "world" + w + ".til"},
+                 {"map", "world" + w + ".map"},
+                 {"fronttile", "world" + w + "top.til"},
+                 {"frontmap", "world" + w + "top.map"},
+                 {"spr", "theme.spr"},
+                 {"act", "theme.act"},
+                 {"wave", "jump.wav"}};
+    ini.settings = {{"view_width", "20"},
+                    {"view_height", "15"},
+                    {"track", std::to_string(kWorldMapTrack + world - 1)}};
+    if (!SaveTileLayer(demo.dir, "world" + w + ".til", "world" + w + ".map", CutIntoTiles(WorldMapPicture(world))) ||
+        !SaveTileLayer(demo.dir, "world" + w + "top.til", "world" + w + "top.map",
+                       CutIntoTiles(Banner(demo.font, world))) ||
+        !datakit::SaveIni(demo.Path("theme" + w + ".ini"), ini))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace mkdata

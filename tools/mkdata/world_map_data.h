@@ -1,0 +1,24 @@
+// The world maps' pictures, exposed so that tests can check the roads against
+// the game's layouts.
+#pragma once
+
+#include <cstdint>
+
+#include "tools/mkdata/canvas.h"
+
+namespace mkdata {
+
+// The CD track of world 1's map; worlds 2..5 play the next four.
+constexpr int kWorldMapTrack = 9;
+
+// The colours of a road's surface and of its edges.
+uint8_t RoadColour();
+uint8_t RoadEdgeColour();
+// The colour of the gates at the world exits.
+uint8_t GateColour();
+
+// World w's map (1..5), 640 x 480: the ground, the roads between the cell
+// centres along the layout's path bits, the entry flag and a gate at each exit.
+Canvas WorldMapPicture(int world);
+
+}  // namespace mkdata
