@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kCtrl = 0x11, kLeft = 0x25, kRight = 0x27;
+using host::kVkControl, host::kVkLeft, host::kVkRight;
 
 // What one pass of the loop left behind.
 struct Pass {
@@ -59,8 +59,8 @@ class WorldMapFrame : public WorldMapTest {
 TEST_F(WorldMapFrame, TheQuestionOpensAsksAndClosesWhileTheMapStandsStill) {
   AfterTheFirstClear();
   const std::vector<Pass> passes = RunMap(1, 60, [](int pass) {
-    PressIn(pass, 5, kCtrl);  // during the opening: ignored
-    PressIn(pass, 30, kCtrl);
+    PressIn(pass, 5, kVkControl);  // during the opening: ignored
+    PressIn(pass, 30, kVkControl);
   });
   ASSERT_EQ(passes.size(), 60u);
   EXPECT_EQ(GameState.saveOffer, 0);
@@ -126,19 +126,19 @@ TEST_F(WorldMapFrame, TheAnswerFollowsLeftAndRightOnDrawnPicturesOnly) {
     AfterTheFirstClear();
     int picturesWhileRight = -1;
     const std::vector<Pass> passes = RunMap(1, 45, [&](int pass) {
-      if (c.rightDrawn) PressIn(pass, 22, kRight);
-      if (c.leftAfter) PressIn(pass, 26, kLeft);
+      if (c.rightDrawn) PressIn(pass, 22, kVkRight);
+      if (c.leftAfter) PressIn(pass, 26, kVkLeft);
       if (c.rightLate && pass == 22) {
         // 100 ms behind: the next passes update without drawing.
         fakehost::Advance(100);
         picturesWhileRight = fakehost::PresentCount();
-        Key(kRight, true);
+        Key(kVkRight, true);
       }
       if (c.rightLate && pass == 25) {
         EXPECT_EQ(fakehost::PresentCount(), picturesWhileRight);
-        Key(kRight, false);
+        Key(kVkRight, false);
       }
-      PressIn(pass, 32, kCtrl);
+      PressIn(pass, 32, kVkControl);
     });
     ASSERT_EQ(passes.size(), 45u);
     EXPECT_EQ(passes[31].panel, SP_CLOSING);
