@@ -206,18 +206,18 @@ bool WriteWorldMaps(const DemoContext& demo) {
     const std::string w = std::to_string(world);
     datakit::IniSpec ini;
     ini.loads = {{"pal", "demo.pal"},
-                 {"tile", "world" + w + ".til"},
-                 {"map", "world" + w + ".map"},
-                 {"fronttile", "world" + w + "top.til"},
-                 {"frontmap", "world" + w + "top.map"},
+                 {"tile", "theme" + w + ".til"},
+                 {"map", "theme" + w + ".map"},
+                 {"fronttile", "theme" + w + "top.til"},
+                 {"frontmap", "theme" + w + "top.map"},
                  {"spr", "theme.spr"},
                  {"act", "theme.act"},
                  {"wave", "jump.wav"}};
     ini.settings = {{"view_width", "20"},
                     {"view_height", "15"},
                     {"track", std::to_string(kWorldMapTrack + world - 1)}};
-    if (!SaveTileLayer(demo.dir, "world" + w + ".til", "world" + w + ".map", CutIntoTiles(WorldMapPicture(world))) ||
-        !SaveTileLayer(demo.dir, "world" + w + "top.til", "world" + w + "top.map",
+    if (!SaveTileLayer(demo.dir, "theme" + w + ".til", "theme" + w + ".map", CutIntoTiles(WorldMapPicture(world))) ||
+        !SaveTileLayer(demo.dir, "theme" + w + "top.til", "theme" + w + "top.map",
                        CutIntoTiles(Banner(demo.font, world))) ||
         !datakit::SaveIni(demo.Path("theme" + w + ".ini"), ini))
       return false;
