@@ -4,17 +4,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -23,6 +17,7 @@
 #include "engine/platform/sound.h"
 #include "engine/res/wave.h"
 #include "tests/sdl/heap_peak.h"
+#include "tests/sdl/returns_in_time.h"
 #include "tests/scratch_dir.h"
 #include "tools/datakit/wave_writer.h"
 
@@ -262,25 +257,6 @@ TEST_F(SdlAudioTest, ExtremeWavesPlayWholeOrShowTheBox) {
     buffer.Release();
   }
 }
-
-namespace {
-
-// Runs `call` and reports whether it came back within a second. A call that
-// blocks in opening a pipe is freed afterwards by opening the pipes' other
-// ends, so that the test can end.
-bool ReturnsWithinASecond(const std::function<void()>& call, const std::vector<std::string>& pipes) {
-  auto done = std::async(std::launch::async, call);
-  const bool inTime = done.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
-  while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-    for (const std::string& pipe : pipes) {
-      int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-      if (fd >= 0) close(fd);
-    }
-  }
-  return inTime;
-}
-
-}  // namespace
 
 // A named pipe or a directory where a track's file should be is passed over
 // at once: the next ending plays, and with no playable file there is silence.

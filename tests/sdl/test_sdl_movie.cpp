@@ -2,13 +2,24 @@
 // codecs of the era, read back through the host's movie service.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/host/host.h"
 #include "tests/scratch_dir.h"
+#include "tests/sdl/returns_in_time.h"
 #include "tools/datakit/avi_writer.h"
 
 namespace {
@@ -261,5 +272,108 @@ TEST(SdlMovie, TheColoursAreKnownBeforeAnySample) {
     }
     host::MovieClose(id);
     EXPECT_FALSE(host::MoviePalette(id, before));
+  }
+}
+
+namespace {
+
+// A small 8-bit movie of two samples.
+bool SaveSmallMovie(const std::string& path) {
+  datakit::AviSpec spec;
+  spec.frames8.assign(2, std::vector<uint8_t>(static_cast<size_t>(kW) * kH, 3));
+  return datakit::SaveAvi(path, spec);
+}
+
+// A listener on 127.0.0.1 that counts the connections made to it.
+class Listener {
+ public:
+  Listener() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || listen(fd_, 8) != 0)
+      return;
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, 20) <= 0) continue;
+        int client = accept(fd_, nullptr, nullptr);
+        if (client < 0) continue;
+        ++connections_;
+        close(client);  // no answer: a reader gives up at once
+      }
+    });
+  }
+  ~Listener() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) close(fd_);
+  }
+  int Port() const { return port_; }
+  int Connections() const { return connections_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
+  std::thread thread_;
+};
+
+}  // namespace
+
+// A movie's name is a local file and nothing else: a URL never makes the game
+// touch the network, and FFmpeg's other protocols (file:, concat:, subfile:)
+// are not read as such, even when they would name a movie that is there.
+TEST(SdlMovie, NamesNeverReachTheNetworkOrOtherProtocols) {
+  ScratchDir dir("sdlmovienet");
+  ASSERT_TRUE(SaveSmallMovie("kit.avi"));
+  Listener listener;
+  ASSERT_GT(listener.Port(), 0);
+  const std::string server = "127.0.0.1:" + std::to_string(listener.Port());
+  ScratchDir::Write("list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nhttp://" + server +
+                                     "/x.avi\n#EXT-X-ENDLIST\n");
+  ScratchDir::Write("list.ffconcat", "ffconcat version 1.0\nfile kit.avi\nfile http://" + server + "/x.avi\n");
+  host::MovieInfo info;
+  ASSERT_GT(host::MovieOpen("kit.avi", &info), 0);
+  for (const std::string& name : {"http://" + server + "/x.avi", "tcp://" + server, std::string("file:kit.avi"),
+                                  std::string("concat:kit.avi|kit.avi"), std::string("subfile:,start,0,end,0,:kit.avi")}) {
+    SCOPED_TRACE(name);
+    const int id = host::MovieOpen(name.c_str(), &info);
+    EXPECT_EQ(id, 0);
+    host::MovieClose(id);
+  }
+  // Files that name other resources inside: nothing they name is opened.
+  for (const char* name : {"list.m3u8", "list.ffconcat"}) {
+    SCOPED_TRACE(name);
+    const int id = host::MovieOpen(name, &info);
+    std::vector<uint16_t> picture(static_cast<size_t>(kW) * kH);
+    if (id && info.width == kW && info.height == kH) host::MovieDecodeRgb565(id, 1, picture.data(), kW);
+    host::MovieClose(id);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(listener.Connections(), 0);
+}
+
+// A named pipe or a directory by the movie's name is refused at once.
+TEST(SdlMovie, APipeOrADirectoryIsNoMovie) {
+  ScratchDir dir("sdlmoviepipe");
+  ASSERT_EQ(mkfifo("pipe.avi", 0600), 0);
+  std::filesystem::create_directories("folder.avi");
+  for (const char* name : {"pipe.avi", "folder.avi"}) {
+    SCOPED_TRACE(name);
+    int id = -1;
+    EXPECT_TRUE(ReturnsWithinASecond(
+        [&id, name] {
+          host::MovieInfo info;
+          id = host::MovieOpen(name, &info);
+        },
+        {"pipe.avi"}));
+    EXPECT_EQ(id, 0);
+    host::MovieClose(id);
   }
 }

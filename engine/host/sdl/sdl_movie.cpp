@@ -17,10 +17,12 @@ extern "C" {
 #include <vector>
 
 #include "engine/host/host.h"
+#include "engine/host/sdl/regular_file.h"
 
 namespace {
 
 constexpr int kMaxSide = 4096;
+constexpr int kReadBlock = 64 * 1024;
 
 struct Movie {
   AVFormatContext* format = nullptr;
@@ -39,7 +41,12 @@ struct Movie {
   host::MovieInfo info;
   SwsContext* sws = nullptr;
   std::vector<uint8_t> rgb;  // RGB24 scratch for the indexed fallback
+  std::FILE* file = nullptr;   // the movie, opened by us as a plain file
+  AVIOContext* io = nullptr;   // FFmpeg reads the file only through this
 
+  Movie() = default;
+  Movie(const Movie&) = delete;
+  Movie& operator=(const Movie&) = delete;
   ~Movie() {
     sws_freeContext(sws);
     av_frame_free(&work);
@@ -47,9 +54,54 @@ struct Movie {
     av_frame_free(&pending);
     av_packet_free(&packet);
     avcodec_free_context(&decoder);
-    avformat_close_input(&format);
+    avformat_close_input(&format);  // leaves our own reader to us
+    if (io) av_freep(&io->buffer);
+    avio_context_free(&io);
+    if (file) std::fclose(file);
   }
 };
+
+int ReadMovieFile(void* opaque, uint8_t* buffer, int size) {
+  const size_t n = std::fread(buffer, 1, static_cast<size_t>(size), static_cast<std::FILE*>(opaque));
+  return n > 0 ? static_cast<int>(n) : AVERROR_EOF;
+}
+
+int64_t SeekMovieFile(void* opaque, int64_t offset, int whence) {
+  std::FILE* file = static_cast<std::FILE*>(opaque);
+  if (whence & AVSEEK_SIZE) {
+    const off_t here = ftello(file);
+    if (here < 0 || fseeko(file, 0, SEEK_END) != 0) return -1;
+    const off_t size = ftello(file);
+    return fseeko(file, here, SEEK_SET) == 0 ? size : -1;
+  }
+  if (fseeko(file, offset, whence & ~AVSEEK_FORCE) != 0) return -1;
+  return ftello(file);
+}
+
+// Formats that name further files or streams inside (playlists, lists of
+// files) get none of them opened.
+int RefuseFurtherFiles(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
+
+// Opens the movie as a plain local file that FFmpeg reads through our own
+// reader: the name is never handed to FFmpeg to open, so no name from data
+// reaches the network or one of FFmpeg's other protocols.
+bool OpenInput(Movie& m, const char* path) {
+  m.file = sdlhost::OpenRegularFile(path);
+  if (!m.file) return false;
+  auto* block = static_cast<unsigned char*>(av_malloc(kReadBlock));
+  if (!block) return false;
+  m.io = avio_alloc_context(block, kReadBlock, 0, m.file, &ReadMovieFile, nullptr, &SeekMovieFile);
+  if (!m.io) {
+    av_free(block);
+    return false;
+  }
+  m.format = avformat_alloc_context();
+  if (!m.format) return false;
+  m.format->pb = m.io;
+  m.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+  m.format->io_open = &RefuseFurtherFiles;
+  return avformat_open_input(&m.format, path, nullptr, nullptr) >= 0;
+}
 
 std::map<int, std::unique_ptr<Movie>> g_movies;
 int g_nextMovie = 1;
@@ -191,7 +243,7 @@ int MovieOpen(const char* path, MovieInfo* info) {
   if (!path || !info) return 0;
   av_log_set_level(AV_LOG_FATAL);
   auto m = std::make_unique<Movie>();
-  if (avformat_open_input(&m->format, path, nullptr, nullptr) < 0) return 0;
+  if (!OpenInput(*m, path)) return 0;
   if (avformat_find_stream_info(m->format, nullptr) < 0) return 0;
   const AVCodec* codec = nullptr;
   int index = av_find_best_stream(m->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
