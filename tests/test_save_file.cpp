@@ -215,4 +215,49 @@ TEST_F(SaveFile, FailedWriteKeepsThePreviousSaveWhole) {
   }
 }
 
+// The temporary file is made anew: a symbolic link standing at its name is
+// replaced, never written through, so what it points to stays as it was.
+TEST_F(SaveFile, ALinkAtTheTemporaryNameIsNotFollowed) {
+  struct Case {
+    const char* name;
+    bool targetExists;
+  } cases[] = {{"link to a file", true}, {"link to nothing", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("savegame.dat");
+    fs::remove_all("savegame.dat.tmp");
+    fs::remove_all("target.txt");
+    if (c.targetExists) ScratchDir::Write("target.txt", std::string("keep me"));
+    fs::create_symlink("target.txt", "savegame.dat.tmp");
+    NewGame();
+    ASSERT_TRUE(SaveGame());
+    EXPECT_EQ(ScratchDir::Read("savegame.dat").size(), 600u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status("savegame.dat.tmp")));
+    if (c.targetExists) {
+      EXPECT_EQ(ScratchDir::Read("target.txt"), std::vector<uint8_t>({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    } else {
+      EXPECT_FALSE(fs::exists("target.txt"));
+    }
+  }
+  // A temporary file left behind by an earlier run does not stop the save.
+  ScratchDir::Write("savegame.dat.tmp", std::string("old"));
+  EXPECT_TRUE(SaveGame());
+  EXPECT_EQ(ScratchDir::Read("savegame.dat").size(), 600u);
+}
+
+// The values of a save file are taken as they are, and what the game works
+// out from them saturates: losing a life at the lowest count stays there.
+TEST_F(SaveFile, ValuesAtTheirLimitsNeverOverflow) {
+  std::vector<uint8_t> bytes = HandWrittenSave();
+  Put(bytes, 584, 0x80000000u);  // lives INT_MIN
+  Put(bytes, 580, 0x7FFFFFFFu);  // score INT_MAX
+  ScratchDir::Write("savegame.dat", bytes);
+  ASSERT_TRUE(LoadGame());
+  EXPECT_EQ(GameState.lives, INT_MIN);
+  EXPECT_EQ(GameState.score, INT_MAX);
+  LoseLife();
+  EXPECT_EQ(GameState.lives, INT_MIN);
+  EXPECT_EQ(GameState.mapResult, 0);
+}
+
 }  // namespace

@@ -55,8 +55,7 @@ bool DiskFile::Open(const std::string& path, int mode) {
     if (!fs::is_regular_file(resolved, ec)) return false;
     file_ = std::fopen(resolved.c_str(), "rb");
   } else if (mode == kCreate) {
-    std::string resolved = ResolveDataPath(path);
-    file_ = std::fopen(resolved.c_str(), "w+b");
+    file_ = host::CreateFileAnew(ResolveDataPath(path).c_str());
   }
   return file_ != nullptr;
 }

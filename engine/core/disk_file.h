@@ -18,7 +18,8 @@ class DiskFile {
   ~DiskFile() { Close(); }
 
   // Mode 0: read only, the file must exist and be a plain file (a directory or a
-  // pipe would fail or block later). Mode 1: read and write, created anew.
+  // pipe would fail or block later). Mode 1: read and write, created anew: a
+  // file or a symbolic link at the name is replaced, never written through.
   bool Open(const std::string& path, int mode);
   // True only when all `count` bytes were moved.
   bool Read(void* buffer, uint32_t count);

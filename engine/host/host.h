@@ -22,6 +22,10 @@ void BusyPause();
 // --- Files -------------------------------------------------------------------
 // Makes the written bytes of an open file durable; false when that failed.
 bool SyncFile(std::FILE* file);
+// Creates a file anew for reading and writing: a file or a symbolic link at
+// the name is replaced (what a link points to is never touched); null when
+// that fails, also when a directory stands there.
+std::FILE* CreateFileAnew(const char* path);
 
 // --- Window and events -----------------------------------------------------
 enum class WindowMode {

@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/frame_manager.h"
+#include "engine/core/saturate.h"
 #include "engine/platform/game_palette.h"
 #include "game/screens/frame_message.h"
 
@@ -75,7 +76,7 @@ int IsStageCleared(int index) { return InTable(index) ? StageTable[index].cleare
 
 void LoseLife() {
   GameState.mapResult = 0;
-  GameState.lives -= 1;
+  GameState.lives = SaturateToInt32(int64_t{GameState.lives} - 1);  // a loaded count may be INT_MIN
   if (GameState.lives > 0) {
     GotoWorldMap(CurrentWorld());
     return;

@@ -5,6 +5,8 @@
 #include <set>
 #include <tuple>
 
+#include "engine/host/posix_file.h"
+
 namespace {
 
 struct KeyEvent {
@@ -141,6 +143,8 @@ void BusyPause() {
 }
 
 bool SyncFile(std::FILE* file) { return file && std::fflush(file) == 0; }
+
+std::FILE* CreateFileAnew(const char* path) { return posix::CreateFileAnew(path); }
 
 bool CreateMainWindow(WindowMode mode, const char* caption, int w, int h) {
   fakehost::Log(mode == WindowMode::FullScreen ? "window.create fullscreen" : "window.create windowed");

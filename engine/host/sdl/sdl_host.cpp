@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/host/host.h"
+#include "engine/host/posix_file.h"
 #include "engine/host/sdl/sdl_state.h"
 
 namespace {
@@ -71,6 +72,8 @@ void BusyPause() {
 }
 
 bool SyncFile(std::FILE* file) { return file && std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+std::FILE* CreateFileAnew(const char* path) { return posix::CreateFileAnew(path); }
 
 bool CreateMainWindow(WindowMode mode, const char* caption, int clientWidth, int clientHeight) {
   // SDL turns SIGINT and SIGTERM into a quit event: the window "is destroyed".
