@@ -30,6 +30,7 @@
 #include "engine/res/tile.h"
 #include "engine/res/tile_attr.h"
 #include "engine/res/wave.h"
+#include "game/actors/bullet.h"
 #include "game/actors/enemy.h"
 #include "game/actors/game_actor.h"
 #include "game/actors/game_context.h"
@@ -81,6 +82,7 @@ TEST(RegistryContents, ActorNames) {
       {"gameActor", typeid(CGameActor).name()},
       {"part", typeid(CPart).name()},
       {"enemy", typeid(CEnemy).name()},
+      {"bullet", typeid(CBullet).name()},
       {"item", typeid(CItem).name()},
       {"fruit", typeid(CFruit).name()},
       {"power", typeid(CPower).name()},
@@ -108,7 +110,7 @@ TEST(RegistryContents, Classes) {
       typeid(CGameActor).name(), typeid(CPart).name(), typeid(CGameContext).name(), typeid(CGameFrame).name(),
       typeid(CLogoFrame).name(), typeid(CTitleFrame).name(),
       typeid(CTitleView).name(), typeid(CStaffFrame).name(), typeid(CStaffView).name(),
-      typeid(CEnemy).name(), typeid(CItem).name(), typeid(CFruit).name(), typeid(CPower).name(),
+      typeid(CEnemy).name(), typeid(CBullet).name(), typeid(CItem).name(), typeid(CFruit).name(), typeid(CPower).name(),
       typeid(C1up).name(), typeid(CCoin).name(), typeid(CGem).name(), typeid(CSkate).name(),
       typeid(CThemeFrame).name(), typeid(CThemeContext).name(), typeid(CThemePlayer).name(),
       typeid(CThemePoint).name(),
