@@ -60,6 +60,19 @@ class TestHero : public CGameActor {
   std::function<void(const Event&)> onEvent;  // called as each event comes
 };
 
+// Records the messages that actors send to the running frame.
+class RecordingFrame : public CFrame {
+ public:
+  struct Message {
+    CObject* sender;
+    int32_t code, a;
+  };
+  void OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_t c) override {
+    messages.push_back({sender, code, a});
+  }
+  std::vector<Message> messages;
+};
+
 class StageActorWorld : public ::testing::Test {
  protected:
   static constexpr int kCols = 40;
@@ -209,7 +222,7 @@ class StageActorWorld : public ::testing::Test {
   }
 
   ScratchDir dir{"stage_actors"};
-  CFrame frame;
+  RecordingFrame frame;
   CGameContext* context = nullptr;
   CMapAttr* mapAttr = nullptr;
 

@@ -42,7 +42,7 @@ TEST_P(BulletKinds, SetUpAndLifetime) {
   EXPECT_EQ(bullet->mirrored, k.mirrored);
   EXPECT_EQ(bullet->facing, k.facing);
   if (k.act) {
-    EXPECT_EQ(bullet->act, frame.GetRes(k.act));
+    EXPECT_EQ(static_cast<CRes*>(bullet->act), frame.GetRes(k.act));
     EXPECT_NE(bullet->spr, nullptr);
     EXPECT_EQ(bullet->action, k.action);
     EXPECT_EQ(bullet->animDone, k.still ? 1 : 0);

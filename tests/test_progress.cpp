@@ -225,3 +225,20 @@ TEST_F(Progress, LoseLifeWithoutARunningFrameDoesNotCrash) {
 }
 
 }  // namespace
+
+TEST_F(Progress, SwitchFlagsOutsideTheTableAreNeitherReadNorWritten) {
+  for (int32_t index : {-1, kSwitchCount, INT32_MIN, INT32_MAX}) {
+    GameState.SetSwitch(index);
+    EXPECT_FALSE(GameState.SwitchSet(index)) << index;
+  }
+  EXPECT_EQ(GameState.heroPower, 0);
+  for (int32_t flag : GameState.switchFlags) EXPECT_EQ(flag, 0);
+  GameState.SetSwitch(0);
+  GameState.SetSwitch(kSwitchCount - 1);
+  EXPECT_TRUE(GameState.SwitchSet(0));
+  EXPECT_TRUE(GameState.SwitchSet(kSwitchCount - 1));
+  EXPECT_EQ(GameState.switchFlags[kSwitchCount - 1], 1);
+  EXPECT_FALSE(GameState.SwitchSet(1));
+  GameState.switchFlags[5] = 7;  // a loaded save may hold any non-zero value
+  EXPECT_TRUE(GameState.SwitchSet(5));
+}

@@ -30,12 +30,16 @@
 #include "engine/res/tile.h"
 #include "engine/res/tile_attr.h"
 #include "engine/res/wave.h"
+#include "game/actors/blocks.h"
 #include "game/actors/bullet.h"
 #include "game/actors/enemy.h"
 #include "game/actors/game_actor.h"
 #include "game/actors/game_context.h"
+#include "game/actors/gift_box.h"
+#include "game/actors/movetile.h"
 #include "game/actors/part.h"
 #include "game/actors/pickups.h"
+#include "game/actors/stage_effect.h"
 #include "game/screens/game_frame.h"
 #include "game/screens/logo_frame.h"
 #include "game/screens/staff_frame.h"
@@ -92,6 +96,33 @@ TEST(RegistryContents, ActorNames) {
       {"skate", typeid(CSkate).name()},
       {"themeactor", typeid(CThemePlayer).name()},
       {"themepoint", typeid(CThemePoint).name()},
+      {"box", typeid(CBox).name()},
+      {"info", typeid(CInfo).name()},
+      {"brick", typeid(CBrick).name()},
+      {"bombbrick", typeid(CBombBrick).name()},
+      {"switch", typeid(CSwitch).name()},
+      {"spring", typeid(CSpring).name()},
+      {"bossblock1", typeid(CBossBlock1).name()},
+      {"bossblock2", typeid(CBossBlock2).name()},
+      {"gate", typeid(CDoor).name()},
+      {"gate2", typeid(CDoor2).name()},
+      {"stef", typeid(CStageEffect).name()},
+      {"st2ef1", typeid(CSt2ef1).name()},
+      {"st3ef1", typeid(CSt3ef1).name()},
+      {"st3ef2", typeid(CSt3ef2).name()},
+      {"st3ef3", typeid(CSt3ef3).name()},
+      {"st3ef4", typeid(CSt3ef4).name()},
+      {"st3ef5", typeid(CSt3ef5).name()},
+      {"st3ef6", typeid(CSt3ef6).name()},
+      {"st3ef7", typeid(CSt3ef7).name()},
+      {"st5ef1", typeid(CSt5ef1).name()},
+      {"st5ef2", typeid(CSt5ef2).name()},
+      {"st5door", typeid(CSt5door).name()},
+      {"movetile", typeid(CMovetile).name()},
+      {"movetile2", typeid(CMovetile2).name()},
+      {"movetile3", typeid(CMovetile3).name()},
+      {"movetile4", typeid(CMovetile4).name()},
+      {"movetile5", typeid(CMovetile5).name()},
   };
   EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
 }
@@ -114,6 +145,13 @@ TEST(RegistryContents, Classes) {
       typeid(C1up).name(), typeid(CCoin).name(), typeid(CGem).name(), typeid(CSkate).name(),
       typeid(CThemeFrame).name(), typeid(CThemeContext).name(), typeid(CThemePlayer).name(),
       typeid(CThemePoint).name(),
+      typeid(CBox).name(), typeid(CInfo).name(), typeid(CBrick).name(), typeid(CBombBrick).name(),
+      typeid(CSwitch).name(), typeid(CSpring).name(), typeid(CBossBlock1).name(), typeid(CBossBlock2).name(),
+      typeid(CDoor).name(), typeid(CDoor2).name(), typeid(CStageEffect).name(), typeid(CSt2ef1).name(),
+      typeid(CSt3ef1).name(), typeid(CSt3ef2).name(), typeid(CSt3ef3).name(), typeid(CSt3ef4).name(),
+      typeid(CSt3ef5).name(), typeid(CSt3ef6).name(), typeid(CSt3ef7).name(), typeid(CSt5ef1).name(),
+      typeid(CSt5ef2).name(), typeid(CSt5door).name(), typeid(CMovetile).name(), typeid(CMovetile2).name(),
+      typeid(CMovetile3).name(), typeid(CMovetile4).name(), typeid(CMovetile5).name(),
   };
   std::set<std::string> actual;
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {

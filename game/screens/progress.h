@@ -26,6 +26,14 @@ struct GameStateRecord {
   int32_t lives = 0;
   int32_t switchFlags[kSwitchCount] = {};
   int32_t heroPower = 0;
+
+  // The switch flags as boxes, switches, doors and monsters reach them: an
+  // index from a stage script outside 0..99 reads as not set and sets nothing.
+  bool SwitchSet(int32_t index) const { return InSwitchRange(index) && switchFlags[index] != 0; }
+  void SetSwitch(int32_t index) {
+    if (InSwitchRange(index)) switchFlags[index] = 1;
+  }
+  static bool InSwitchRange(int32_t index) { return index >= 0 && index < kSwitchCount; }
 };
 
 struct StageInfo {
