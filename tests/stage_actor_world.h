@@ -199,11 +199,6 @@ class StageActorWorld : public ::testing::Test {
   int CountOf() const {
     return static_cast<int>(All<T>().size());
   }
-  bool Listed(const CActor* actor) const {
-    for (CActor* a : context->Actors())
-      if (a == actor) return true;
-    return false;
-  }
 
   // The names of the sounds played so far, in order.
   std::vector<std::string> SoundsPlayed() const {

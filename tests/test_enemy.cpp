@@ -183,9 +183,9 @@ TEST_F(EnemyTest, HeavyDamageDropsOnceAndEndsInTheSameTick) {
   TestHero* shot = AddShot(100.0f, 100.0f);
   shot->contactAnswer = EV_DAMAGE;
   shot->contactA = 5;
-  StillEnemy* enemy = AddEnemy(100.0f, 100.0f);
+  const ActorRef<StillEnemy> enemy(AddEnemy(100.0f, 100.0f));
   context->UpdateActors();
-  EXPECT_FALSE(Listed(enemy)) << "gone in the tick of the hit";
+  EXPECT_FALSE(enemy) << "gone in the tick of the hit";
   EXPECT_EQ(shot->Count(EV_CONTACT), 1);
   EXPECT_EQ(Played("effect1.wav"), 1);
   EXPECT_EQ(PartsOf(1, PART_ONCE_B), 1);
