@@ -2,16 +2,12 @@
 
 #include <new>
 
-#include "engine/core/frame.h"
-#include "engine/res/act.h"
-#include "engine/res/spr.h"
+#include "game/actors/stage_effect.h"
+#include "game/actors/stage_helpers.h"
 
 static const RegisterActor<CThemePoint> kRegThemePoint("themepoint");
 
-void UseThemePictures(C2dActor* actor) {
-  actor->spr = CurrentFrame ? dynamic_cast<CSpr*>(CurrentFrame->GetRes("theme.spr")) : nullptr;
-  actor->act = CurrentFrame ? dynamic_cast<CAct*>(CurrentFrame->GetRes("theme.act")) : nullptr;
-}
+void UseThemePictures(C2dActor* actor) { LoadActorFiles(actor, "theme.spr", "theme.act"); }
 
 CObject* CThemePoint::CreateObject() const { return new (std::nothrow) CThemePoint; }
 
@@ -21,7 +17,5 @@ void CThemePoint::Init() {
   translucent = 0;
 }
 
-bool CThemePoint::Update() {
-  Animate();
-  return true;
-}
+// The stage decorations' update: one animation step, never removed.
+bool CThemePoint::Update() { return CStageEffect::AnimateOnly(this); }
