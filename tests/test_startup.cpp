@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,33 @@ TEST_F(StartupTest, AChangeToAnUnregisteredFrameShutsDownInOrder) {
   EXPECT_TRUE(std::find(positions.begin(), positions.end(), -1) == positions.end());
   EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
   EXPECT_TRUE(TheFrameManager.Frames().empty());
+}
+
+// A library may end the program with exit() in the middle of a frame (Xlib
+// does when the display is lost): the shut-down still runs, in order, before
+// the program's static objects go. The child writes the host's calls to stderr
+// after everything else that exit() runs first.
+namespace {
+void WriteHostCallsAtExit() {
+  std::string line;
+  for (const std::string& call : fakehost::Calls()) line += call + ";";
+  std::fprintf(stderr, "calls: %s\n", line.c_str());
+}
+}  // namespace
+
+TEST_F(StartupTest, AnExitInsideAFrameStillShutsDownInOrder) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, whose exit runs only its own handlers
+  EXPECT_EXIT(
+      {
+        std::atexit(&WriteHostCallsAtExit);
+        fakehost::CloseWindowAt(UINT32_MAX);
+        fakehost::SetPumpHook([] {
+          if (CurrentFrame && CurrentFrame->GetName() == "vuqlogo") std::exit(3);
+        });
+        GameMain();
+      },
+      ::testing::ExitedWithCode(3),
+      "calls: .*audio.open;.*audio.close;display.close;com.uninit;com.uninit;window.destroy;");
 }
 
 TEST_F(StartupTest, TheWindowedProgramAsksForAWindow) {

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libx11-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   ffmpeg unifont xvfb xauth x11-apps imagemagick sox netpbm
   clang libclang-rt-dev

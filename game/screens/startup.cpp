@@ -1,5 +1,7 @@
 #include "game/screens/startup.h"
 
+#include <cstdlib>
+
 #include "engine/core/frame_manager.h"
 #include "engine/core/resource_table.h"
 #include "engine/host/host.h"
@@ -23,8 +25,16 @@ void CreateControllers() {
   ActivePad = MainKeyPad;
 }
 
-int GameMain() {
-  if (!CreateAppWindow()) return 0;
+namespace {
+
+bool g_started = false;  // from a start-up until its shut-down
+
+void ShutDownAtExit() { ShutDownGame(); }
+
+}  // namespace
+
+bool StartUpGame() {
+  if (!CreateAppWindow()) return false;
   host::ComInitialize();
   SetFrameRate(60);
   InitDirectDraw();
@@ -35,10 +45,20 @@ int GameMain() {
   LoadHangulFont("han.fnt");
   LoadLatinFont("eng.fnt");
   GetGlobalResourceTable().LoadGlobalIni("global.ini");
+  g_started = true;
+  // The program may also end inside a library (Xlib calls exit() when the
+  // display is lost): the shut-down then runs from exit(), before the static
+  // objects of any file are destroyed, so it never depends on their order.
+  // Registered after the last static that the shut-down uses was made.
+  static const bool armed = std::atexit(&ShutDownAtExit) == 0;
+  (void)armed;
+  return true;
+}
 
-  RegisterGameFrames();
-  TheFrameManager.RunFrames("vuqlogo");
-
+void ShutDownGame() {
+  if (!g_started) return;
+  g_started = false;
+  CurrentFrame = nullptr;
   TheFrameManager.ClearFrames();
   StopCdAudio();
   GetGlobalResourceTable().ClearResources();
@@ -46,5 +66,12 @@ int GameMain() {
   ReleaseDirectDraw();
   host::ComUninitialize();
   DestroyAppWindow();
+}
+
+int GameMain() {
+  if (!StartUpGame()) return 0;
+  RegisterGameFrames();
+  TheFrameManager.RunFrames("vuqlogo");
+  ShutDownGame();
   return 0;
 }

@@ -2,127 +2,24 @@
 // appears in its window, and SIGTERM ends it with exit code 0.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "tests/demo_data_dir.h"
-#include "tools/mkdata/demo_palette.h"
+#include "tests/sdl/game_gdi_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path ProgramBesideTests(const std::string& name) {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path() / name;
-}
-
-uint32_t BigEndian(const std::vector<uint8_t>& b, size_t at) {
-  return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
-}
-
-// The window's picture as 0xRRGGBB values, taken with xwd; empty on failure.
-std::vector<uint32_t> Screenshot(const std::string& windowName, int* width, int* height) {
-  const std::string command = "xwd -silent -name " + windowName + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-  pclose(pipe);
-  if (bytes.size() < 100) return {};
-  const uint32_t headerSize = BigEndian(bytes, 0);
-  *width = static_cast<int>(BigEndian(bytes, 16));
-  *height = static_cast<int>(BigEndian(bytes, 20));
-  const uint32_t byteOrder = BigEndian(bytes, 28);  // 0 little-endian pixels
-  const uint32_t bitsPerPixel = BigEndian(bytes, 44);
-  const uint32_t bytesPerLine = BigEndian(bytes, 48);
-  const uint32_t colours = BigEndian(bytes, 76);
-  const size_t start = headerSize + size_t{colours} * 12;
-  if (bitsPerPixel != 32 || start + size_t{bytesPerLine} * static_cast<size_t>(*height) > bytes.size()) return {};
-  std::vector<uint32_t> pixels;
-  for (int y = 0; y < *height; ++y) {
-    for (int x = 0; x < *width; ++x) {
-      const size_t at = start + size_t(y) * bytesPerLine + size_t(x) * 4;
-      uint32_t v = byteOrder == 0 ? uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16
-                                  : BigEndian(bytes, at) & 0xFFFFFF;
-      pixels.push_back(v & 0xFFFFFF);
-    }
-  }
-  return pixels;
-}
-
 TEST(GameGdi, ShowsTheTitleMenuAndEndsWithZeroOnSigterm) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under a virtual X server";
-  ASSERT_TRUE(DemoDataDir::Ready());
-  const fs::path program = ProgramBesideTests("game_gdi");
-  ASSERT_TRUE(fs::exists(program)) << program;
-
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (chdir(DemoDataDir::Folder().c_str()) != 0) _exit(90);
-    // A machine without a sound card still runs the game silently.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // In a sanitizer build the X libraries that SDL loads and unloads leave
-    // allocations behind that would turn the exit code into 1; the game's own
-    // memory is checked by the tests on the fake host.
-    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-    if (!asan.empty()) asan += ":";
-    asan += "detect_leaks=0";
-    setenv("ASAN_OPTIONS", asan.c_str(), 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(91);
-  }
-
-  // Logo (4 s), opening movie (3 s), then the title's menu after 2.6 s.
-  const auto arrive = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  const auto earliest = std::chrono::steady_clock::now() + std::chrono::seconds(9);
-  const auto palette = mkdata::DemoPalette();
-  const size_t idle = size_t{mkdata::Grey(11)} * 4;
-  const uint32_t menuGrey = uint32_t(palette[idle]) << 16 | uint32_t(palette[idle + 1]) << 8 | palette[idle + 2];
-  int width = 0, height = 0;
-  size_t menuPixels = 0, colours = 0;
-  while (std::chrono::steady_clock::now() < arrive) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "game_gdi ended early, status " << status;
-    if (std::chrono::steady_clock::now() < earliest) continue;
-    std::vector<uint32_t> shot = Screenshot("Qor", &width, &height);
-    std::set<uint32_t> distinct(shot.begin(), shot.end());
-    colours = distinct.size();
-    menuPixels = 0;
-    for (uint32_t p : shot) menuPixels += p == menuGrey;
-    // The idle entries are drawn in a grey that neither the logo nor the movie uses.
-    if (menuPixels > 1000) break;
-  }
-  EXPECT_EQ(width, 640);
-  EXPECT_EQ(height, 480);
-  EXPECT_GT(colours, 1u);
-  EXPECT_GT(menuPixels, 1000u);
+  const pid_t child = gdirun::StartGameGdi("", "");
+  ASSERT_GT(child, 0);
+  const gdirun::TitleView view = gdirun::WaitForTitle(child, "");
+  ASSERT_FALSE(view.ended) << "game_gdi ended early";
+  EXPECT_EQ(view.width, 640);
+  EXPECT_EQ(view.height, 480);
+  EXPECT_GT(view.colours, 1u);
+  EXPECT_GT(view.menuPixels, 1000u);
 
   ASSERT_EQ(kill(child, SIGTERM), 0);
   int status = -1;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      FAIL() << "game_gdi did not end on SIGTERM";
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  ASSERT_TRUE(gdirun::WaitForEnd(child, 10, &status)) << "game_gdi did not end on SIGTERM";
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }

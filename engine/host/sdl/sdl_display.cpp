@@ -38,7 +38,7 @@ namespace host {
 bool DisplayOpen() { return sdlhost::Renderer() != nullptr; }
 
 void DisplayClose() {
-  if (g_texture) SDL_DestroyTexture(g_texture);
+  if (g_texture && !sdlhost::DisplayLost()) SDL_DestroyTexture(g_texture);
   g_texture = nullptr;
 }
 

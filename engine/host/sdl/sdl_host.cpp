@@ -49,8 +49,8 @@ bool ScancodeDown(const Uint8* keys, int vk) {
 }  // namespace
 
 namespace sdlhost {
-SDL_Window* Window() { return g_window; }
-SDL_Renderer* Renderer() { return g_renderer; }
+SDL_Window* Window() { return DisplayLost() ? nullptr : g_window; }
+SDL_Renderer* Renderer() { return DisplayLost() ? nullptr : g_renderer; }
 }  // namespace sdlhost
 
 namespace host {
@@ -78,6 +78,7 @@ std::FILE* CreateFileAnew(const char* path) { return posix::CreateFileAnew(path)
 bool CreateMainWindow(WindowMode mode, const char* caption, int clientWidth, int clientHeight) {
   // SDL turns SIGINT and SIGTERM into a quit event: the window "is destroyed".
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+  sdlhost::WatchForDisplayLoss();
   SDL_InitSubSystem(SDL_INIT_JOYSTICK);
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (mode == WindowMode::FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALWAYS_ON_TOP;
@@ -106,6 +107,8 @@ bool CreateMainWindow(WindowMode mode, const char* caption, int clientWidth, int
 void DestroyMainWindow() {
   if (g_joystick) SDL_JoystickClose(g_joystick);
   g_joystick = nullptr;
+  // Without a display nothing of the window can be taken down any more.
+  if (sdlhost::DisplayLost()) return;
   if (g_renderer) SDL_DestroyRenderer(g_renderer);
   g_renderer = nullptr;
   if (g_window) SDL_DestroyWindow(g_window);
@@ -119,7 +122,7 @@ void ComUninitialize() {}
 void SetDestroyHandler(DestroyHandler handler) { g_destroyHandler = handler; }
 
 bool PumpOneMessage() {
-  if (!g_window) return false;
+  if (!sdlhost::Window()) return false;
   SDL_PumpEvents();
   SDL_Event event;
   if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) return false;

@@ -4,6 +4,12 @@
 #include <SDL.h>
 
 namespace sdlhost {
+// Null while there is no window, and once the display is lost.
 SDL_Window* Window();
 SDL_Renderer* Renderer();
+
+// From the video start on, a lost connection to the display is noted; from
+// then on nothing may call the display's libraries (display_loss.cpp).
+void WatchForDisplayLoss();
+bool DisplayLost();
 }  // namespace sdlhost
