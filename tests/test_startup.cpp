@@ -89,33 +89,6 @@ TEST_F(StartupTest, AChangeToAnUnregisteredFrameShutsDownInOrder) {
   EXPECT_TRUE(TheFrameManager.Frames().empty());
 }
 
-// A library may end the program with exit() in the middle of a frame (Xlib
-// does when the display is lost): the shut-down still runs, in order, before
-// the program's static objects go. The child writes the host's calls to stderr
-// after everything else that exit() runs first.
-namespace {
-void WriteHostCallsAtExit() {
-  std::string line;
-  for (const std::string& call : fakehost::Calls()) line += call + ";";
-  std::fprintf(stderr, "calls: %s\n", line.c_str());
-}
-}  // namespace
-
-TEST_F(StartupTest, AnExitInsideAFrameStillShutsDownInOrder) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, whose exit runs only its own handlers
-  EXPECT_EXIT(
-      {
-        std::atexit(&WriteHostCallsAtExit);
-        fakehost::CloseWindowAt(UINT32_MAX);
-        fakehost::SetPumpHook([] {
-          if (CurrentFrame && CurrentFrame->GetName() == "vuqlogo") std::exit(3);
-        });
-        GameMain();
-      },
-      ::testing::ExitedWithCode(3),
-      "calls: .*audio.open;.*audio.close;display.close;com.uninit;com.uninit;window.destroy;");
-}
-
 TEST_F(StartupTest, TheWindowedProgramAsksForAWindow) {
   TheProgram = ProgramKind::Gdi;
   EXPECT_EQ(GameMain(), 0);
@@ -138,4 +111,34 @@ TEST_F(StartupTest, MissingDisplayAndSoundDoNotStopStartUp) {
   EXPECT_EQ(GameMain(), 0);
   std::vector<long> positions = Positions({"display.open", "audio.open", "window.destroy"});
   EXPECT_TRUE(std::find(positions.begin(), positions.end(), -1) == positions.end());
+}
+
+// A library may end the program with exit() in the middle of a frame (Xlib
+// does when the display is lost): the shut-down still runs, in order, before
+// the program's static objects go. The child writes the host's calls to stderr
+// after everything else that exit() runs first.
+namespace {
+void WriteHostCallsAtExit() {
+  std::string line;
+  for (const std::string& call : fakehost::Calls()) line += call + ";";
+  std::fprintf(stderr, "calls: %s\n", line.c_str());
+}
+}  // namespace
+
+// No data are needed (the logo frame runs after its box until the exit), and
+// nothing is written.
+TEST(StartupExit, AnExitInsideAFrameStillShutsDownInOrder) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, whose exit runs only its own handlers
+  EXPECT_EXIT(
+      {
+        ResetEngineGlobals();
+        std::atexit(&WriteHostCallsAtExit);
+        fakehost::CloseWindowAt(UINT32_MAX);
+        fakehost::SetPumpHook([] {
+          if (CurrentFrame && CurrentFrame->GetName() == "vuqlogo") std::exit(3);
+        });
+        GameMain();
+      },
+      ::testing::ExitedWithCode(3),
+      "calls: .*audio.open;.*audio.close;display.close;com.uninit;com.uninit;window.destroy;");
 }
