@@ -127,6 +127,44 @@ TEST_F(FrameManagerTest, RunsFramesByNameUntilAnUnknownName) {
   EXPECT_EQ(TheFrameManager.Frames().size(), 2u);  // looking up "nosuchframe" added nothing
 }
 
+// A run that ends because a frame's name leads nowhere (a damaged "nextframe"
+// setting, say) ends as before, and says on stderr which name it was; a run
+// that ends by quitting says nothing.
+TEST_F(FrameManagerTest, AnUnknownFrameNameIsNamedOnStderr) {
+  struct Case {
+    const char* name;
+    const char* start;
+    std::function<void()> runOfA;
+    std::string said;
+  } cases[] = {
+      {"a change to an unknown name", "a", [] { TheFrameManager.ChangeFrame("nosuchframe"); },
+       "Qor: no frame is named \"nosuchframe\"; the run ends.\n"},
+      {"an unknown first frame", "vuqlogo", nullptr, "Qor: no frame is named \"vuqlogo\"; the run ends.\n"},
+      {"a name with bytes that are no text", "a", [] { TheFrameManager.ChangeFrame("ti\xFFtle\n"); },
+       "Qor: no frame is named \"ti\\xFFtle\\x0A\"; the run ends.\n"},
+      {"quitting the game", "a", [] { TheFrameManager.QuitGame(); }, ""},
+      {"the window going away", "a",
+       [] {
+         TheFrameManager.ChangeFrame("nosuchframe");
+         QuitRequested = 1;
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TheFrameManager.Reset();
+    TheFrameManager.AddFrameType("log", typeid(CLogFrame), typeid(CLogView), typeid(CLogContext));
+    TheFrameManager.CreateFrame("log", "a");
+    QuitRequested = 0;
+    g_runScript["a"] = c.runOfA;
+    testing::internal::CaptureStderr();
+    TheFrameManager.RunFrames(c.start);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(CurrentFrame, nullptr);
+  }
+  QuitRequested = 0;
+}
+
 TEST_F(FrameManagerTest, ChangingToTheRunningFrameRunsItAgainOnTheSameObjects) {
   CFrame* a = TheFrameManager.FindFrame("a");
   CView* view = a->view;

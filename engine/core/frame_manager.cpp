@@ -1,5 +1,7 @@
 #include "engine/core/frame_manager.h"
 
+#include <cstdio>
+
 FrameManager TheFrameManager;
 
 void FrameManager::AddFrameType(const std::string& typeName, const std::type_info& frameClass,
@@ -34,11 +36,31 @@ CFrame* FrameManager::FindFrame(const std::string& name) const {
   return it == frames_.end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+// The run ends silently where a frame's name leads nowhere; one line on stderr
+// tells which name it was (bytes that are no text as \xHH).
+void ReportUnknownFrame(const std::string& name) {
+  std::string shown;
+  for (unsigned char c : name) {
+    char text[5];
+    std::snprintf(text, sizeof text, c < 0x20 || c >= 0x7F ? "\\x%02X" : "%c", c);
+    shown += text;
+  }
+  std::fprintf(stderr, "Qor: no frame is named \"%s\"; the run ends.\n", shown.c_str());
+}
+
+}  // namespace
+
 void FrameManager::RunFrames(const std::string& start) {
   next_ = start;
   CurrentFrame = FindFrame(next_);
   while (running_) {
-    if (QuitRequested || !CurrentFrame) break;
+    if (QuitRequested) break;
+    if (!CurrentFrame) {
+      ReportUnknownFrame(next_);
+      break;
+    }
     CurrentFrame->Init();
     CurrentFrame->Run();
     if (!QuitRequested) CurrentFrame->Exit();

@@ -17,6 +17,7 @@
 #include "engine/platform/sound.h"
 #include "engine/res/wave.h"
 #include "tests/sdl/heap_peak.h"
+#include "tests/sdl/no_display.h"
 #include "tests/sdl/returns_in_time.h"
 #include "tests/scratch_dir.h"
 #include "tools/datakit/wave_writer.h"
@@ -169,19 +170,6 @@ const Mix_Chunk* PlayingChunk() {
     if (Mix_Playing(c)) return Mix_GetChunk(c);
   return nullptr;
 }
-
-// Boxes of the real host wait for a click; without a display they are only
-// written to stderr, where the test reads them.
-class NoDisplay {
- public:
-  NoDisplay() : display_(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") { unsetenv("DISPLAY"); }
-  ~NoDisplay() {
-    if (!display_.empty()) setenv("DISPLAY", display_.c_str(), 1);
-  }
-
- private:
-  std::string display_;
-};
 
 constexpr uint64_t kBound = uint64_t{64} << 20;  // the most a converted sound may take
 

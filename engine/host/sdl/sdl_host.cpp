@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "engine/host/host.h"
 #include "engine/host/posix_file.h"
+#include "engine/host/sdl/euc_kr_text.h"
 #include "engine/host/sdl/sdl_state.h"
 
 namespace {
@@ -155,17 +155,10 @@ bool ReadJoystick(int id, JoystickState* out) {
 
 void ShowMessageBox(const char* caption, const char* text) {
   // The game's texts are EUC-KR; the desktop wants UTF-8.
-  auto convert = [](const char* s) -> std::string {
-    if (!s) return std::string();
-    char* utf8 = SDL_iconv_string("UTF-8", "EUC-KR", s, std::strlen(s) + 1);
-    if (!utf8) return s;
-    std::string result(utf8);
-    SDL_free(utf8);
-    return result;
-  };
-  std::string c = convert(caption), t = convert(text);
+  const std::string c = sdlhost::EucKrToUtf8(caption), t = sdlhost::EucKrToUtf8(text);
   std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), g_window);
+  if (!sdlhost::DisplayLost())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), sdlhost::Window());
 }
 
 }  // namespace host
