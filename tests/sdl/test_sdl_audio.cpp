@@ -202,6 +202,7 @@ TEST_F(SdlAudioTest, ExtremeWavesPlayWholeOrShowTheBox) {
       {"101 Hz, 16-bit stereo, just past the bound", 101, 16, 2, framesFor(101, 1.01), false},
       {"200000 Hz, 16-bit stereo, two seconds", 200000, 16, 2, 400000, true},
       {"200000 Hz, two frames", 200000, 16, 2, 2, true},
+      {"200000 Hz, just past the bound", 200000, 8, 1, framesFor(200000, 1.01), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,7 +213,8 @@ TEST_F(SdlAudioTest, ExtremeWavesPlayWholeOrShowTheBox) {
     format.samplesPerSec = c.rate;
     format.avgBytesPerSec = c.rate * format.blockAlign;
     std::vector<uint8_t> bytes(size_t{c.frames} * format.blockAlign);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i / format.blockAlign % 2 ? 0x20 : 0xE0);
+    if (c.plays)
+      for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i / format.blockAlign % 2 ? 0x20 : 0xE0);
 
     SoundBuffer buffer;
     int created = 0;
