@@ -34,7 +34,7 @@ void Resample(const host::PcmFormat& format, const uint8_t* bytes, uint64_t fram
     const uint64_t i = at / outRate;
     const int64_t frac = int64_t(at % outRate);
     const uint64_t next = i + 1 < frames ? i + 1 : i;
-    int values[2];
+    int values[2] = {0, 0};
     for (int c = 0; c < format.channels; ++c) {
       const int a = Sample(format, bytes, i, c), b = Sample(format, bytes, next, c);
       values[c] = a + int((b - a) * frac / int64_t(outRate));
