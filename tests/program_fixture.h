@@ -10,6 +10,25 @@
 #include "tests/demo_data_dir.h"
 #include "tests/test_support.h"
 
+// A short movie for the fake host: the demo set's movie files are only read
+// by the real one.
+inline fakehost::FakeMovie ShortMovie() {
+  fakehost::FakeMovie movie;
+  movie.info.width = 320;
+  movie.info.height = 240;
+  movie.info.rate = 10;
+  movie.info.scale = 1;
+  movie.info.samples = 5;
+  for (int i = 0; i < 5; ++i) movie.frames565.emplace_back(320 * 240, static_cast<uint16_t>(0x1234 * (i + 1)));
+  for (int i = 0; i < 5; ++i) movie.frames8.emplace_back(320 * 240, static_cast<uint8_t>(i + 1));
+  return movie;
+}
+// The opening movie, half a second long, for both movie settings.
+inline void AddShortOpening() {
+  fakehost::AddMovie("opening.avi", ShortMovie());
+  fakehost::AddMovie("opening8.avi", ShortMovie());
+}
+
 class ProgramOnDemoData : public ::testing::TestWithParam<ProgramKind> {
  protected:
   void SetUp() override {

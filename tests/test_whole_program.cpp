@@ -17,27 +17,12 @@ namespace {
 
 using host::kVkControl, host::kVkUp;
 
-// A short movie for the fake host: the demo set's movie files are only read
-// by the real one.
-fakehost::FakeMovie ShortMovie() {
-  fakehost::FakeMovie movie;
-  movie.info.width = 320;
-  movie.info.height = 240;
-  movie.info.rate = 10;
-  movie.info.scale = 1;
-  movie.info.samples = 5;
-  for (int i = 0; i < 5; ++i) movie.frames565.emplace_back(320 * 240, static_cast<uint16_t>(0x1234 * (i + 1)));
-  for (int i = 0; i < 5; ++i) movie.frames8.emplace_back(320 * 240, static_cast<uint8_t>(i + 1));
-  return movie;
-}
-
 using WholeProgram = ProgramOnDemoData;
 
 // From the logo through the opening movie to the title, where Up chooses the
 // last entry and A quits.
 TEST_P(WholeProgram, LogoMovieTitleQuit) {
-  fakehost::AddMovie("opening.avi", ShortMovie());
-  fakehost::AddMovie("opening8.avi", ShortMovie());
+  AddShortOpening();
   std::vector<std::string> frames;
   fakehost::SetPumpHook([&frames] {
     if (!CurrentFrame) return;

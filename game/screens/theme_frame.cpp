@@ -1,5 +1,6 @@
 #include "game/screens/theme_frame.h"
 
+#include <climits>
 #include <new>
 
 #include "engine/platform/cd_audio.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/text.h"
 #include "engine/res/act.h"
 #include "engine/res/spr.h"
+#include "game/screens/number_draw.h"
 #include "game/screens/progress.h"
 #include "game/screens/screen_loop.h"
 
@@ -18,6 +20,9 @@ namespace {
 
 constexpr int kTextColour = 88;
 constexpr int kShadowColour = 87;
+
+const CSpr* Spr(const CFrame& frame, const char* name) { return dynamic_cast<const CSpr*>(frame.GetRes(name)); }
+const CAct* Act(const CFrame& frame, const char* name) { return dynamic_cast<const CAct*>(frame.GetRes(name)); }
 
 }  // namespace
 
@@ -40,6 +45,7 @@ void CThemeFrame::Run() {
     panelTimer = 0;
     GameState.saveOffer = 0;
   }
+  int tick = 0;
   int answer = SA_YES;
   while (running && !QuitRequested) {
     if (ActivePad) ActivePad->Poll();
@@ -47,10 +53,12 @@ void CThemeFrame::Run() {
     if (panel == SP_NONE && context) context->UpdateActors();
     if (view) view->UpdateCamera();
     StepPanel(answer);
+    if (tick < INT_MAX) ++tick;
     if (InFrameTime()) {
       if (view) view->Draw();
       TheScreen.LockBackBuffer();
       DrawPanel(&answer);
+      DrawStatusLine(tick);
       TheScreen.UnlockBackBuffer();
       TheScreen.Flip();
     }
@@ -79,8 +87,8 @@ void CThemeFrame::StepPanel(int answer) {
 }
 
 void CThemeFrame::DrawPanel(int* answer) const {
-  const CAct* act = dynamic_cast<const CAct*>(GetRes("static.act"));
-  const CSpr* spr = dynamic_cast<const CSpr*>(GetRes("static.spr"));
+  const CAct* act = Act(*this, "static.act");
+  const CSpr* spr = Spr(*this, "static.spr");
   switch (panel) {
     case SP_OPENING:
       DrawActionFrame(320, 240, act, spr, 27, panelTimer);
@@ -107,6 +115,19 @@ void CThemeFrame::DrawPanel(int* answer) const {
   if (!ActivePad) return;
   if (ActivePad->direction == PD_LEFT) *answer = SA_YES;
   if (ActivePad->direction == PD_RIGHT) *answer = SA_NO;
+}
+
+void CThemeFrame::DrawStatusLine(int tick) const {
+  const CSpr* numbers = Spr(*this, "number.spr");
+  const CAct* icons = Act(*this, "number.act");
+  const GameStateRecord& g = GameState;
+  // Each number ends at its x: drawn from there less its own width.
+  DrawActionFrame(490, 469, Act(*this, "star.act"), Spr(*this, "star.spr"), 0, (tick / 5) % 11);
+  DrawNumber(590 - NumberWidth(g.starCoins), 433, g.starCoins, numbers);
+  DrawActionFrame(90, 469, icons, numbers, 0, (tick / 5) % 11);
+  DrawNumber(190 - NumberWidth(g.coinCounter), 433, g.coinCounter, numbers);
+  DrawActionFrame(290, 469, icons, numbers, 1, (tick / 5) % 6);
+  DrawNumber(390 - NumberWidth(g.lives), 433, g.lives, numbers);
 }
 
 void CThemeFrame::Exit() {

@@ -1,5 +1,6 @@
-// The world-map frame: its own tick loop, in which the map's actors move, and
-// the save question that follows a stage clear.
+// The world-map frame: its own tick loop, in which the map's actors move, the
+// save question that follows a stage clear, and the status line of star
+// coins, coins and lives.
 #pragma once
 
 #include <cstdint>
@@ -30,4 +31,6 @@ class CThemeFrame : public CFrame {
   void StepPanel(int answer);
   // Draws the panel; while it asks, the pad's left or right sets the answer.
   void DrawPanel(int* answer) const;
+  // Star coins, coins toward a life and lives along the bottom of the map.
+  void DrawStatusLine(int tick) const;
 };
