@@ -13,6 +13,7 @@ bool WriteGlobalIni(const DemoContext& demo) {
   datakit::IniSpec global;
   return datakit::SaveRawPalette(demo.Path("demo.pal"), pal) && WriteHeroData(demo, &global) &&
          WriteEffectData(demo, &global) && WriteThrowSets(demo, &global) &&
+         WriteFurnitureData(demo, &global) &&
          datakit::SaveIni(demo.Path("global.ini"), global);
 }
 

@@ -1,0 +1,257 @@
+// The furniture of the demo stages in their real stage frames, met by a
+// scripted stand-in hero that moves as the hero does on the path: the switch
+// on the path is stepped on and both doors are up before the hero reaches
+// them, the boss gates drop onto the path behind it, the spring throws it,
+// a thrown monster breaks the bricks and opens the boxes, the platforms keep
+// clear of the path and the door of world 5 opens as the hero passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/2d/tview_2d.h"
+#include "engine/core/resource_table.h"
+#include "engine/platform/sound.h"
+#include "game/actors/blocks.h"
+#include "game/actors/game_context.h"
+#include "game/actors/gift_box.h"
+#include "game/actors/movetile.h"
+#include "game/actors/pickups.h"
+#include "game/actors/stage_effect.h"
+#include "game/screens/game_frame.h"
+#include "game/screens/progress.h"
+#include "tests/demo_data_dir.h"
+#include "tests/stage_actor_world.h"
+#include "tools/mkdata/routes.h"
+
+namespace {
+
+class FurnitureRooms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(DemoDataDir::Ready());
+    ResetEngineGlobals();
+    ResetProgress();
+    ASSERT_EQ(InitSound(), 1);
+    GetGlobalResourceTable().LoadGlobalIni("global.ini");
+  }
+  void TearDown() override {
+    if (frame_) frame_->Exit();
+    CurrentFrame = nullptr;
+    delete frame_;
+    GetGlobalResourceTable().ClearResources();
+    ReleaseSound();
+    ResetProgress();
+    ResetEngineGlobals();
+  }
+
+  // Starts a stage frame as the frame manager does, with the stand-in hero
+  // standing on the path at the start.
+  void Enter(const std::string& stage) {
+    frame_ = new CGameFrame;
+    frame_->name = stage;
+    frame_->view = new C2dTView;
+    frame_->context = context = new CGameContext;
+    CurrentFrame = frame_;
+    frame_->Init();
+    hero = new TestHero;
+    hero->Init();
+    hero->width = 25.0f;
+    hero->height = 40.0f;
+    hero->x = mkdata::kStartX;
+    hero->y = mkdata::kGroundY - 1;
+    context->AddActor(hero);
+    context->players.push_back(hero);
+    ASSERT_TRUE(fakehost::Boxes().empty());
+  }
+  void Tick(int n = 1) {
+    for (int i = 0; i < n; ++i) frame_->Update();
+  }
+  template <class T>
+  std::vector<T*> All() const {
+    std::vector<T*> found;
+    for (CActor* a : context->Actors())
+      if (T* t = dynamic_cast<T*>(a)) found.push_back(t);
+    return found;
+  }
+  // The hero's head and its two wall probes ahead (x + 10 at y - 16, x + 12 at
+  // y - 32) meet no block.
+  bool WayAheadClear() const {
+    const int32_t x = static_cast<int32_t>(hero->x), y = static_cast<int32_t>(hero->y);
+    return context->IsSolidAt(x + 10, y - 16) == 0 && context->IsSolidAt(x + 12, y - 32) == 0 &&
+           context->IsSolidAt(x, y - 40) == 0;
+  }
+  // One tick of walking right at the hero's top speed, with its ground rule:
+  // up out of anything solid under its feet, down to the ground below.
+  void WalkRight() {
+    hero->x += 4.0f;
+    const int32_t x = static_cast<int32_t>(hero->x);
+    auto solid = [&](int32_t y) { return context->IsSolidAt(x, y) == 2 || context->AttrAt(x, y) == 2; };
+    while (solid(static_cast<int32_t>(hero->y))) hero->y -= 1.0f;
+    for (int i = 0; i < 15 && !solid(static_cast<int32_t>(hero->y) + 1); ++i) hero->y += 1.0f;
+    Tick();
+  }
+  // Moves a stand-in thrown monster into an actor for one tick.
+  TestHero* ThrowAt(const C2dActor* target) {
+    TestHero* thrown = new TestHero;
+    thrown->Init();
+    thrown->width = 32.0f;
+    thrown->height = 50.0f;
+    thrown->x = target->x;
+    thrown->y = target->y;
+    thrown->contactAnswer = EV_DAMAGE;
+    thrown->contactA = 1;
+    context->AddActor(thrown);
+    context->AddThrow(thrown);
+    Tick();
+    context->RemoveThrow(thrown);
+    thrown->x = -1000.0f;
+    return thrown;
+  }
+
+  // How often the sound of that file was played, told by its samples.
+  static int Played(const std::string& name) {
+    const std::vector<uint8_t> samples = DemoDataDir::SoundSamples(name);
+    int n = 0;
+    for (int id : fakehost::SoundsPlayed()) n += fakehost::SoundBytes(id) == samples ? 1 : 0;
+    return n;
+  }
+
+  CGameFrame* frame_ = nullptr;
+  CGameContext* context = nullptr;
+  TestHero* hero = nullptr;
+  DemoDataDir demo_;
+};
+
+TEST_F(FurnitureRooms, TheMainRoutePressesTheSwitchPassesBothDoorsAndIsShutIn) {
+  Enter("010201");
+  ASSERT_EQ(All<CSwitch>().size(), 1u);
+  ASSERT_EQ(All<CDoor>().size(), 2u);
+  CSwitch* sw = All<CSwitch>()[0];
+  const std::vector<CDoor*> doors = All<CDoor>();
+  EXPECT_EQ(doors[0]->switchIndex, sw->switchIndex);
+  EXPECT_EQ(doors[1]->switchIndex, sw->switchIndex);
+  while (hero->x < mkdata::kExitX - 20) {
+    ASSERT_TRUE(WayAheadClear()) << "blocked at x " << hero->x;
+    WalkRight();
+  }
+  EXPECT_EQ(sw->state, 1);
+  EXPECT_EQ(Played("sw.wav"), 1);
+  EXPECT_TRUE(GameState.SwitchSet(sw->switchIndex));
+  EXPECT_EQ(doors[0]->state, 2) << "both rose";
+  EXPECT_EQ(doors[1]->state, 2);
+  EXPECT_EQ(hero->y, mkdata::kGroundY - 1.0f);
+  // The boss gates come down onto the path behind the hero.
+  Tick(40);
+  for (CBossBlock1* gate : All<CBossBlock1>()) {
+    EXPECT_EQ(gate->state, 2);
+    EXPECT_EQ(context->IsSolidAt(static_cast<int32_t>(gate->x), mkdata::kGroundY - 1), 2);
+  }
+  EXPECT_EQ(All<CBossBlock1>().size(), 2u);
+}
+
+TEST_F(FurnitureRooms, TheSpringThrowsTheHeroAndTheThrowBreaksTheBricks) {
+  Enter("010201");
+  CSpring* spring = All<CSpring>().at(0);
+  hero->x = spring->x;
+  hero->y = spring->y - spring->height;  // on its top
+  Tick();
+  EXPECT_EQ(hero->Count(EV_SPRING), 1);
+  EXPECT_EQ(Played("spring.wav"), 1);
+  // The bomb brick on the high ledge starts the chain of bricks beside it.
+  CBombBrick* bomb = All<CBombBrick>().at(0);
+  hero->x = bomb->x;
+  hero->y = bomb->y - 60;
+  ThrowAt(bomb);
+  Tick(60);
+  EXPECT_TRUE(All<CBombBrick>().empty());
+  EXPECT_TRUE(All<CBrick>().empty());
+  EXPECT_EQ(All<CCoin>().size(), 2u + 8u) << "two from the bricks, the path's own";
+  for (CActor* block : context->blocks) EXPECT_EQ(dynamic_cast<CBrick*>(block), nullptr);
+}
+
+TEST_F(FurnitureRooms, AThrowOpensTheBoxesAndContentFiveRaisesTheAlcoveDoor) {
+  Enter("010101");
+  std::vector<CBox*> boxes = All<CBox>();
+  ASSERT_EQ(boxes.size(), 8u);
+  CBox* switchBox = nullptr;
+  CBox* starBox = nullptr;
+  for (CBox* box : boxes) {
+    if (box->content == 5) switchBox = box;
+    if (box->content == 0) starBox = box;
+  }
+  ASSERT_TRUE(switchBox && starBox);
+  CDoor* door = All<CDoor>().at(0);
+  hero->x = switchBox->x;  // near enough for the box to act
+  ThrowAt(switchBox);
+  EXPECT_EQ(switchBox->state, SIGN_STRUCK);
+  Tick(200);
+  EXPECT_EQ(door->state, 2);
+  EXPECT_EQ(Played("window.wav"), 1);
+  hero->x = starBox->x;
+  ThrowAt(starBox);
+  EXPECT_EQ(All<CItem>().size(), 10u);
+  EXPECT_EQ(starBox->hits, 2);
+}
+
+TEST_F(FurnitureRooms, ThePickupsOfThePathAreMetInTime) {
+  Enter("010101");
+  const size_t before = hero->events.size();
+  while (hero->x < mkdata::kExitX - 20) WalkRight();
+  int stars = 0, fruits = 0, powers = 0, lives = 0;
+  for (size_t i = before; i < hero->events.size(); ++i) {
+    stars += hero->events[i].code == EV_STAR;
+    fruits += hero->events[i].code == EV_FRUIT;
+    powers += hero->events[i].code == EV_POWER;
+    lives += hero->events[i].code == EV_ONE_UP;
+  }
+  EXPECT_EQ(fruits, 1);
+  EXPECT_EQ(powers, 1);
+  EXPECT_EQ(lives, 1);
+  EXPECT_LE(stars, 1) << "the star item hops where it likes";
+  EXPECT_EQ(hero->Count(EV_SKATE), 0) << "no slide on the main route";
+}
+
+TEST_F(FurnitureRooms, PlatformsMoveAndKeepClearOfThePath) {
+  Enter("020101");
+  std::vector<CMovetile*> tiles = All<CMovetile>();
+  ASSERT_EQ(tiles.size(), 9u);
+  hero->x = 2000.0f;  // out of the way
+  for (CMovetile* tile : tiles) tile->OnEvent(hero, EV_STOMP, 1, 0, 0);
+  std::vector<bool> moved(tiles.size(), false);
+  for (int t = 0; t < 600; ++t) {
+    std::vector<std::pair<float, float>> at;
+    for (CMovetile* tile : tiles) at.emplace_back(tile->x, tile->y);
+    Tick();
+    for (size_t i = 0; i < tiles.size(); ++i)
+      moved[i] = moved[i] || at[i] != std::make_pair(tiles[i]->x, tiles[i]->y);
+    for (CMovetile* tile : tiles) {
+      if (tile->kind == 5 || tile->kind == 6 || tile->kind == 4) continue;  // these fall or sink under a rider
+      ASSERT_LT(tile->y, mkdata::kGroundY - 1 - 10.0f) << "kind " << tile->kind;
+      const bool overSign = tile->x + tile->width / 2 >= mkdata::kSignX - 20 && tile->x - tile->width / 2 <= mkdata::kSignX + 20;
+      if (overSign) ASSERT_LE(tile->y, mkdata::kSignY - 52.0f) << "kind " << tile->kind;
+    }
+  }
+  EXPECT_EQ(std::count(moved.begin(), moved.end(), true), 9);
+}
+
+TEST_F(FurnitureRooms, TheWorldFiveDoorOpensAsTheHeroWalksThrough) {
+  Enter("050101");
+  CSt5door* door = All<CSt5door>().at(0);
+  int opened = 0;
+  int previous = door->state;
+  while (hero->x < mkdata::kExitX - 20) {
+    WalkRight();
+    if (door->state == DOOR_OPENING && previous != DOOR_OPENING) ++opened;
+    previous = door->state;
+  }
+  Tick(60);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(Played("sp-open.wav"), 1);
+  EXPECT_EQ(door->state, DOOR_CLOSED);
+  EXPECT_EQ(All<CStageEffect>().size(), 4u);
+}
+
+}  // namespace
