@@ -100,13 +100,9 @@ class StageActorWorld : public ::testing::Test {
       ini.loads.push_back({"spr", spr});
       ini.loads.push_back({"act", act});
     }
-    uint8_t tone = 1;
     for (const char* wav : {"effect1.wav", "artbox.wav", "info.wav", "tileboom.wav", "sw.wav", "spring.wav",
                             "window.wav", "sp-open.wav"}) {
-      datakit::WaveSpec wave;
-      wave.samples.assign(16, tone);
-      soundByTone_[tone++] = wav;
-      ASSERT_TRUE(datakit::SaveWave(wav, wave));
+      ASSERT_TRUE(WriteWave(wav));
       ini.loads.push_back({"wave", wav});
     }
     datakit::MapAttrSpec map;
@@ -216,6 +212,14 @@ class StageActorWorld : public ::testing::Test {
     return n;
   }
 
+  // Writes a short sound of its own tone, so that SoundsPlayed can name it.
+  bool WriteWave(const std::string& name) {
+    datakit::WaveSpec wave;
+    wave.samples.assign(16, nextTone_);
+    soundByTone_[nextTone_++] = name;
+    return datakit::SaveWave(name, wave);
+  }
+
   ScratchDir dir{"stage_actors"};
   RecordingFrame frame;
   CGameContext* context = nullptr;
@@ -223,4 +227,5 @@ class StageActorWorld : public ::testing::Test {
 
  private:
   std::map<uint8_t, std::string> soundByTone_;
+  uint8_t nextTone_ = 1;
 };

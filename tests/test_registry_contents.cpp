@@ -37,6 +37,7 @@
 #include "game/actors/game_context.h"
 #include "game/actors/gift_box.h"
 #include "game/actors/movetile.h"
+#include "game/actors/land_enemies1.h"
 #include "game/actors/part.h"
 #include "game/actors/pickups.h"
 #include "game/actors/stage_effect.h"
@@ -123,6 +124,12 @@ TEST(RegistryContents, ActorNames) {
       {"movetile3", typeid(CMovetile3).name()},
       {"movetile4", typeid(CMovetile4).name()},
       {"movetile5", typeid(CMovetile5).name()},
+      {"pirate1", typeid(CPirate1).name()},
+      {"pirate2", typeid(CPirate2).name()},
+      {"spark", typeid(CSpark).name()},
+      {"fly", typeid(CFly).name()},
+      {"roll", typeid(CRoll).name()},
+      {"bird", typeid(CBird).name()},
   };
   EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
 }
@@ -152,6 +159,8 @@ TEST(RegistryContents, Classes) {
       typeid(CSt3ef5).name(), typeid(CSt3ef6).name(), typeid(CSt3ef7).name(), typeid(CSt5ef1).name(),
       typeid(CSt5ef2).name(), typeid(CSt5door).name(), typeid(CMovetile).name(), typeid(CMovetile2).name(),
       typeid(CMovetile3).name(), typeid(CMovetile4).name(), typeid(CMovetile5).name(),
+      typeid(CPirate1).name(), typeid(CPirate2).name(), typeid(CSpark).name(), typeid(CFly).name(),
+      typeid(CRoll).name(), typeid(CBird).name(),
   };
   std::set<std::string> actual;
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {

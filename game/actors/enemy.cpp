@@ -59,6 +59,10 @@ bool CEnemy::Update() {
   TakeThrowHit();
   TakeShotHit();
   CheckWaterLine();
+  return ThinkAndMove();
+}
+
+bool CEnemy::ThinkAndMove() {
   if (!AI(state)) return false;
   Animate();
   if (state != ES_HELD) {

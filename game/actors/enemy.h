@@ -54,6 +54,9 @@ class CEnemy : public CGameActor {
   // Dies more than 30 pixels below the stage's "waterlevel" unless held or
   // already dying.
   void CheckWaterLine();
+  // The last steps: the AI for the current state (false: the enemy is to be
+  // removed), the animation, then gravity and motion unless held.
+  bool ThinkAndMove();
 
   int32_t freeze = 0;  // while non-zero the whole update is skipped
   int32_t blink = 0;   // while non-zero: hidden one tick in three, stomps do no harm

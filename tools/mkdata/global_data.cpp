@@ -14,6 +14,7 @@ bool WriteGlobalIni(const DemoContext& demo) {
   return datakit::SaveRawPalette(demo.Path("demo.pal"), pal) && WriteHeroData(demo, &global) &&
          WriteEffectData(demo, &global) && WriteThrowSets(demo, &global) &&
          WriteFurnitureData(demo, &global) &&
+         WriteMonsters1Data(demo, &global) &&
          datakit::SaveIni(demo.Path("global.ini"), global);
 }
 

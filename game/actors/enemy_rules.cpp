@@ -1,0 +1,41 @@
+#include "game/actors/enemy_rules.h"
+
+#include "engine/core/random.h"
+#include "game/actors/actor_physics.h"
+#include "game/actors/enemy.h"
+#include "game/actors/stage_helpers.h"
+
+void SetUpEnemy(CEnemy* enemy, const char* sprName, const char* actName, float width, float height, int32_t hp,
+                int32_t firstState) {
+  LoadActorFiles(enemy, sprName, actName);
+  enemy->width = width;
+  enemy->height = height;
+  enemy->CEnemy::Init();
+  enemy->hp = hp;
+  enemy->SetState(firstState);
+}
+
+bool OutOfRange(const CEnemy* enemy) { return HeroDistance(enemy) > kActivityRange; }
+
+void LedgeStop(CEnemy* enemy) {
+  if (!LedgeAhead(enemy)) return;
+  enemy->vx = 0.0f;
+  enemy->SetState(ES_IDLE);
+}
+
+void RandomPause(CEnemy* enemy) {
+  if (enemy->stateTicks <= 200) return;
+  if (Random() % 200 == 100) enemy->SetState(ES_IDLE);
+}
+
+bool EnterOwnState(CEnemy* enemy, int32_t s, std::initializer_list<StateLook> looks) {
+  for (const StateLook& look : looks) {
+    if (look.state != s) continue;
+    if (look.face != kNoFace) FaceNearestPlayer(enemy, look.face);
+    if (look.action != kKeepAnimation) enemy->SetAction(look.action, look.ticksPerFrame, look.playMode, 0);
+    enemy->state = s;
+    enemy->stateTicks = 0;
+    return true;
+  }
+  return false;
+}

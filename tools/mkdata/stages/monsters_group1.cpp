@@ -1,0 +1,56 @@
+#include "tools/mkdata/stages/monsters_group1.h"
+
+#include "tools/mkdata/routes.h"
+#include "tools/mkdata/stages/world_tiles.h"
+
+namespace mkdata {
+
+namespace {
+
+// A ledge of block cells whose top is row `row`: a monster stands on it with
+// its feet at row * 32 - 1.
+void Ledge(Level& level, int fromCol, int toCol, int row) { level.Fill(fromCol, row, toCol - fromCol + 1, 1, kBlockCell); }
+
+int CellX(int col) { return col * kTileSize + kTileSize / 2; }
+int Feet(int row) { return row * kTileSize - 1; }
+
+// Row 8 is 96 px above the path: ledges there leave its band clear.
+constexpr int kLedgeRow = 8;
+
+void Stage010301(Level& level) {
+  // A pen over the start for the hopping pirate: walls four cells high at both
+  // ends keep it on the ledge (its hop lifts its feet about 50 px, and a wall
+  // stops only what it finds 32 px above the feet and higher).
+  Ledge(level, 6, 10, kLedgeRow);
+  level.Fill(6, kLedgeRow - 4, 1, 4, kBlockCell);
+  level.Fill(10, kLedgeRow - 4, 1, 4, kBlockCell);
+  level.Add("pirate2", {CellX(8), Feet(kLedgeRow)}, "hops between the pen's walls");
+  // Walking pirates stop at the ledges' ends.
+  Ledge(level, 18, 23, kLedgeRow);
+  level.Add("pirate1", {CellX(20), Feet(kLedgeRow)});
+  Ledge(level, 27, 32, kLedgeRow);
+  level.Add("pirate1", {CellX(30), Feet(kLedgeRow)});
+  // The roller above the exit, a cell higher and a cell apart from the
+  // pirates' ledge so that it stops at its ledge's ends rather than step down.
+  Ledge(level, 34, 37, kLedgeRow - 1);
+  level.Add("roll", {CellX(35), Feet(kLedgeRow - 1)});
+  // The fly hangs over the path, its underside above a standing hero's head.
+  level.Add("fly", {800, kGroundY - 84});
+  level.Add("bird", {1100, 150});
+}
+
+void Stage010401(Level& level) {
+  // A block of 2 x 2 cells in the air; the spark starts beside its left face
+  // going down (direction 5) and runs round it anticlockwise, 33 px a leg.
+  level.Fill(22, 5, 2, 2, kBlockCell);
+  level.Add("spark", {22 * kTileSize - 20, 5 * kTileSize + 10, 5}, "round the block");
+}
+
+}  // namespace
+
+void AddMonstersGroup1(Level& level) {
+  if (level.Name() == "010301") Stage010301(level);
+  if (level.Name() == "010401") Stage010401(level);
+}
+
+}  // namespace mkdata
