@@ -19,6 +19,7 @@
 #include "engine/platform/sound.h"
 #include "engine/res/map_attr.h"
 #include "game/actors/game_actor.h"
+#include "game/screens/progress.h"
 #include "tests/scratch_dir.h"
 #include "tests/test_support.h"
 #include "tools/datakit/anim_writer.h"
@@ -73,6 +74,15 @@ class RecordingFrame : public CFrame {
   std::vector<Message> messages;
 };
 
+// The actors of class T in a context, in list order.
+template <class T>
+std::vector<T*> ActorsOf(const CContext& context) {
+  std::vector<T*> found;
+  for (CActor* a : context.Actors())
+    if (T* t = dynamic_cast<T*>(a)) found.push_back(t);
+  return found;
+}
+
 class StageActorWorld : public ::testing::Test {
  protected:
   static constexpr int kCols = 40;
@@ -83,6 +93,7 @@ class StageActorWorld : public ::testing::Test {
 
   void SetUp() override {
     ResetEngineGlobals();
+    ResetProgress();
     ASSERT_EQ(InitSound(), 1);
     datakit::IniSpec ini;
     for (const char* name : {"effect", "static", "staritem", "coin", "bubble", "dsunin", "boss2", "boss5", "boss6",
@@ -132,6 +143,7 @@ class StageActorWorld : public ::testing::Test {
     CurrentFrame = nullptr;
     ReleaseSound();
     SeedRandom(1);
+    ResetProgress();
   }
 
   // Solid full cells of `type` from row `fromRow` down to the bottom, over
@@ -183,13 +195,9 @@ class StageActorWorld : public ::testing::Test {
     return actor;
   }
 
-  // The actors of class T in the context, in list order.
   template <class T>
   std::vector<T*> All() const {
-    std::vector<T*> found;
-    for (CActor* a : context->Actors())
-      if (T* t = dynamic_cast<T*>(a)) found.push_back(t);
-    return found;
+    return ActorsOf<T>(*context);
   }
   template <class T>
   int CountOf() const {

@@ -12,14 +12,6 @@ namespace {
 
 class BlocksTest : public StageActorWorld {
  protected:
-  void SetUp() override {
-    StageActorWorld::SetUp();
-    ResetProgress();
-  }
-  void TearDown() override {
-    ResetProgress();
-    StageActorWorld::TearDown();
-  }
   // Ticks of the whole context until `actor` is deleted; 0 when it stays for `limit`.
   int TicksUntilGone(C2dActor* actor, int limit) {
     const ActorRef<C2dActor> ref(actor);

@@ -71,10 +71,7 @@ class FurnitureRooms : public ::testing::Test {
   }
   template <class T>
   std::vector<T*> All() const {
-    std::vector<T*> found;
-    for (CActor* a : context->Actors())
-      if (T* t = dynamic_cast<T*>(a)) found.push_back(t);
-    return found;
+    return ActorsOf<T>(*context);
   }
   // The hero's head and its two wall probes ahead (x + 10 at y - 16, x + 12 at
   // y - 32) meet no block.

@@ -20,17 +20,7 @@ struct ContentCase {
   int draws;  // random numbers drawn by one release
 };
 
-class BoxContents : public StageActorWorld, public ::testing::WithParamInterface<ContentCase> {
- protected:
-  void SetUp() override {
-    StageActorWorld::SetUp();
-    ResetProgress();
-  }
-  void TearDown() override {
-    ResetProgress();
-    StageActorWorld::TearDown();
-  }
-};
+class BoxContents : public StageActorWorld, public ::testing::WithParamInterface<ContentCase> {};
 
 TEST_P(BoxContents, OneStrikeReleasesOnce) {
   const ContentCase& c = GetParam();
@@ -132,7 +122,6 @@ TEST_F(GiftBoxTest, StruckThenOpenedAndSolid) {
 }
 
 TEST_F(GiftBoxTest, SwitchIndexOutsideTheFlagsSetsNothing) {
-  ResetProgress();
   AddHero(900.0f, 300.0f);
   CBox* box = Make<CBox>("box", 500, 300, 5, 0, 100);
   EXPECT_EQ(Strike(box, 1), 1);

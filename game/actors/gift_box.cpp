@@ -23,18 +23,21 @@ namespace {
 constexpr int64_t kReach = 600;
 constexpr int32_t kContentSkate = 6;
 
+// The box and the sign: solid from the start, waiting.
+void InitSign(CGameActor* self, float w, float h) {
+  self->CGameActor::Init();
+  LoadActorFiles(self, "static.spr", "static.act");
+  self->width = w;
+  self->height = h;
+  JoinBlocks(self);
+  self->SetState(SIGN_WAITING);
+}
+
 }  // namespace
 
 CObject* CBox::CreateObject() const { return new (std::nothrow) CBox; }
 
-void CBox::Init() {
-  CGameActor::Init();
-  LoadActorFiles(this, "static.spr", "static.act");
-  width = 50.0f;
-  height = 50.0f;
-  JoinBlocks(this);
-  SetState(SIGN_WAITING);
-}
+void CBox::Init() { InitSign(this, 50.0f, 50.0f); }
 
 void CBox::Place(int32_t px, int32_t py, int32_t pcontent, int32_t p4, int32_t p5) {
   x = static_cast<float>(px);
@@ -116,14 +119,7 @@ bool CBox::Update() {
 
 CObject* CInfo::CreateObject() const { return new (std::nothrow) CInfo; }
 
-void CInfo::Init() {
-  CGameActor::Init();
-  LoadActorFiles(this, "static.spr", "static.act");
-  width = 40.0f;
-  height = 52.0f;
-  JoinBlocks(this);
-  SetState(SIGN_WAITING);
-}
+void CInfo::Init() { InitSign(this, 40.0f, 52.0f); }
 
 void CInfo::Place(int32_t px, int32_t py, int32_t id, int32_t p4, int32_t p5) { PlaceWithNumber(this, px, py, hint, id); }
 

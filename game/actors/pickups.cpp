@@ -55,12 +55,17 @@ bool TimedPickupMoves(CGameActor* self, int32_t event, int32_t a) {
   return true;
 }
 
-// A pickup without a lifetime: idle far away, collected when touched.
-bool WaitingPickupTaken(CGameActor* self, int32_t event, int32_t a, bool sparkle) {
-  C2dActor* hero = TouchingHero(self);
-  if (!hero) return false;
-  hero->OnEvent(self, event, a, 0, 0);
-  if (sparkle) SpawnPart(self, 28, PART_ONCE_B, 0, 0);
+// One update of a pickup without a lifetime: idle far away, collected when
+// touched (coins and gems sparkle), else one animation step; a skate falls.
+bool WaitingPickupUpdate(CGameActor* self, int32_t event, int32_t a, bool sparkle, bool falls) {
+  if (HeroDistance(self) >= kReach) return true;
+  if (C2dActor* hero = TouchingHero(self)) {
+    hero->OnEvent(self, event, a, 0, 0);
+    if (sparkle) SpawnPart(self, 28, PART_ONCE_B, 0, 0);
+    return false;
+  }
+  self->Animate();
+  if (falls) ApplyGravity(self);
   return true;
 }
 
@@ -145,12 +150,7 @@ void CCoin::Init() {
   SetAction(0, 4, PM_LOOP, 0);
 }
 
-bool CCoin::Update() {
-  if (HeroDistance(this) >= kReach) return true;
-  if (WaitingPickupTaken(this, EV_COIN, 0, true)) return false;
-  Animate();
-  return true;
-}
+bool CCoin::Update() { return WaitingPickupUpdate(this, EV_COIN, 0, true, false); }
 
 CObject* CGem::CreateObject() const { return new (std::nothrow) CGem; }
 
@@ -159,12 +159,7 @@ void CGem::Init() {
   SetAction(18, 4, PM_LOOP, 0);
 }
 
-bool CGem::Update() {
-  if (HeroDistance(this) >= kReach) return true;
-  if (WaitingPickupTaken(this, EV_GEM, 0, true)) return false;
-  Animate();
-  return true;
-}
+bool CGem::Update() { return WaitingPickupUpdate(this, EV_GEM, 0, true, false); }
 
 CObject* CSkate::CreateObject() const { return new (std::nothrow) CSkate; }
 
@@ -178,10 +173,4 @@ void CSkate::Place(int32_t px, int32_t py, int32_t pfacing, int32_t p4, int32_t 
   mirrored = pfacing;
 }
 
-bool CSkate::Update() {
-  if (HeroDistance(this) >= kReach) return true;
-  if (WaitingPickupTaken(this, EV_SKATE, facing, false)) return false;
-  Animate();
-  ApplyGravity(this);
-  return true;
-}
+bool CSkate::Update() { return WaitingPickupUpdate(this, EV_SKATE, facing, false, true); }
