@@ -46,13 +46,14 @@ class MonsterWorld : public StageActorWorld {
     SeedRandom(0);
   }
 
-  // Each monster set and its actions longer than 4 frames: the fire spitter's
-  // attack spits on frames 9 to 14 and the laser fires on frame 8, and each
-  // needs a frame after those so that the held last frame does not shoot again.
+  // Each monster set and its actions longer than 4 frames, as in the demo
+  // data: the fire spitter's attack spits on frames 9 to 14 and the laser fires
+  // on frame 8, and each needs a frame after those so that the held last frame
+  // does not shoot again; the bubble blower's attack lasts 18 ticks.
   static const std::map<std::string, std::map<int, int>>& MonsterSets() {
     static const std::map<std::string, std::map<int, int>> sets = {
         {"pirate", {}}, {"pirate2", {}}, {"fire", {{2, 16}}}, {"spark", {}}, {"laser", {{1, 10}}},
-        {"bubble", {}}, {"fly", {}},     {"gas", {}},         {"turn", {}},  {"bird", {}},
+        {"bubble", {{2, 6}}}, {"fly", {}},     {"gas", {}},         {"turn", {}},  {"bird", {}},
         {"boom", {}},   {"sboom", {}},
     };
     return sets;

@@ -8,6 +8,7 @@
 
 #include "engine/res/act.h"
 #include "engine/res/spr.h"
+#include "game/actors/bomb_enemies.h"
 #include "game/actors/land_enemies1.h"
 #include "tests/monster_world.h"
 
@@ -65,10 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MonsterRow{"pirate1", &typeid(CPirate1), "pirate.spr", "pirate.act", 35, 55, 2, ES_IDLE, 15, 0},
         MonsterRow{"pirate2", &typeid(CPirate2), "pirate2.spr", "pirate2.act", 32, 40, 2, ES_IDLE, kNoGrab, 0},
+        MonsterRow{"fire", &typeid(CFire), "fire.spr", "fire.act", 40, 44, 2, ES_IDLE, 1, 1},
         MonsterRow{"spark", &typeid(CSpark), "spark.spr", "spark.act", 32, 32, 1, ES_IDLE, 1, 0},
+        MonsterRow{"laser", &typeid(CLaser), "laser.spr", "laser.act", 35, 60, 3, ES_IDLE, 3, 3},
+        MonsterRow{"bubble", &typeid(CBubble), "bubble.spr", "bubble.act", 32, 40, 3, ES_IDLE, 4, 0},
         MonsterRow{"fly", &typeid(CFly), "fly.spr", "fly.act", 32, 40, 1, ES_IDLE, kNoGrab, 0},
+        MonsterRow{"gas", &typeid(CGas), "gas.spr", "gas.act", 32, 40, 3, ES_IDLE, 5, 5},
         MonsterRow{"roll", &typeid(CRoll), "turn.spr", "turn.act", 32, 40, 3, ES_WALK, 11, 11},
-        MonsterRow{"bird", &typeid(CBird), "bird.spr", "bird.act", 32, 40, 3, CBird::kHover, 10, 10}),
+        MonsterRow{"bird", &typeid(CBird), "bird.spr", "bird.act", 32, 40, 3, CBird::kHover, 10, 10},
+        // Waiting, the bombs have no size until they arrive.
+        MonsterRow{"boom", &typeid(CBoom), "boom.spr", "boom.act", 0, 0, 2, ES_DORMANT, 2, 2},
+        MonsterRow{"sboom", &typeid(CSBoom), "sboom.spr", "sboom.act", 0, 0, 10, ES_DORMANT, 12, 2}),
     RowName);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/platform/sound.h"
 #include "engine/res/act.h"
 #include "engine/res/script.h"
+#include "game/actors/bomb_enemies.h"
 #include "game/actors/game_context.h"
 #include "game/actors/land_enemies1.h"
 #include "game/actors/player.h"
@@ -86,7 +87,9 @@ TEST(Monsters1Data, SetsHoldEveryActionTheirMonstersPlay) {
     ASSERT_NE(frame, nullptr) << shooter;
     EXPECT_LT(frame->spawnBox[1], -20) << shooter;
   }
-  for (const char* wave : {"spring.wav"}) EXPECT_EQ(loaded("wave", wave), 1) << wave;
+  for (const char* wave : {"spring.wav", "effect1.wav", "fire.wav", "la.wav", "boss3bu.wav", "evileye.wav", "st-34.wav", "break1.wav", "bmship1.wav",
+                           "bmship2.wav"})
+    EXPECT_EQ(loaded("wave", wave), 1) << wave;
 }
 
 // A demo stage's actors, made from its script as the stage frame makes them,
@@ -107,7 +110,7 @@ class Monsters1Stage : public ::testing::Test {
   }
   void Enter(const std::string& stage) {
     frame.name = stage;
-    frame.context = context = new CGameContext;
+    if (!context) frame.context = context = new CGameContext;
     CurrentFrame = &frame;
     frame.Init();
     hero = new CPlayer;
@@ -134,21 +137,52 @@ class Monsters1Stage : public ::testing::Test {
   CPlayer* hero = nullptr;
 };
 
+// Each stage makes the monsters its script places, and a probe hero walking
+// the path for 600 ticks loses none of them to a pit or the water.
+TEST_F(Monsters1Stage, EveryPlacedMonsterIsMadeAndStays) {
+  struct Row {
+    const char* stage;
+    std::vector<std::pair<const std::type_info*, size_t>> made;
+  } rows[] = {
+      {"010301",
+       {{&typeid(CPirate1), 2}, {&typeid(CPirate2), 1}, {&typeid(CFire), 1}, {&typeid(CRoll), 1},
+        {&typeid(CFly), 1}, {&typeid(CBird), 1}}},
+      {"010401", {{&typeid(CSpark), 1}}},
+      {"020201", {{&typeid(CLaser), 1}, {&typeid(CGas), 1}}},
+      {"040101", {{&typeid(CBubble), 1}}},
+      {"050201", {{&typeid(CPirate1), 1}, {&typeid(CBoom), 1}, {&typeid(CSBoom), 1}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.stage);
+    Enter(row.stage);
+    auto count = [&](const std::type_info& type) {
+      size_t n = 0;
+      for (CActor* a : context->Actors()) n += typeid(*a) == type ? 1 : 0;
+      return n;
+    };
+    for (const auto& [type, n] : row.made) EXPECT_EQ(count(*type), n) << type->name();
+    for (int tick = 0; tick < 600; ++tick) {
+      hero->x = static_cast<float>(mkdata::kStartX + tick * 8 / 5);
+      context->UpdateActors();
+    }
+    for (const auto& [type, n] : row.made) EXPECT_EQ(count(*type), n) << type->name() << " after 600 ticks";
+    frame.Exit();
+  }
+}
+
 TEST_F(Monsters1Stage, LandMonstersOf010301StayWhereTheyCanPlay) {
   Enter("010301");
-  ASSERT_EQ(All<CPirate1>().size(), 2u);
-  ASSERT_EQ(All<CPirate2>().size(), 1u);
-  ASSERT_EQ(All<CRoll>().size(), 1u);
-  ASSERT_EQ(All<CFly>().size(), 1u);
-  ASSERT_EQ(All<CBird>().size(), 1u);
   std::vector<float> ledgeY;
   for (CEnemy* e : All<CPirate1>()) ledgeY.push_back(e->y);
+  ASSERT_EQ(All<CPirate2>().size(), 1u);
   CEnemy* hopper = All<CPirate2>().front();
   const float penX = hopper->x;
   CEnemy* fly = All<CFly>().front();
   const float flyY = fly->y;
   CEnemy* roll = All<CRoll>().front();
   const float rollY = roll->y;
+  CEnemy* fire = All<CFire>().front();
+  const float fireY = fire->y;
   // The probe walks the path slowly, waking every monster on the way.
   for (int tick = 0; tick < 600; ++tick) {
     hero->x = static_cast<float>(mkdata::kStartX + tick * 8 / 5);
@@ -158,10 +192,10 @@ TEST_F(Monsters1Stage, LandMonstersOf010301StayWhereTheyCanPlay) {
   std::vector<CPirate1*> pirates = All<CPirate1>();
   ASSERT_EQ(pirates.size(), 2u);
   for (size_t i = 0; i < pirates.size(); ++i) EXPECT_NEAR(pirates[i]->y, ledgeY[i], 1.0f) << i;
-  ASSERT_EQ(All<CPirate2>().size(), 1u);
-  EXPECT_NEAR(All<CPirate2>().front()->x, penX, 48.0f) << "the hopper stays in its pen";
+  EXPECT_NEAR(hopper->x, penX, 48.0f) << "the hopper stays in its pen";
   EXPECT_EQ(fly->y, flyY);
   EXPECT_NEAR(roll->y, rollY, 1.0f) << "the roller stays on its ledge";
+  EXPECT_NEAR(fire->y, fireY, 1.0f) << "the fire spitter stays on its ledge";
 }
 
 TEST_F(Monsters1Stage, SparkOf010401CirclesItsBlock) {

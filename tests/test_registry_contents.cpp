@@ -37,6 +37,7 @@
 #include "game/actors/game_context.h"
 #include "game/actors/gift_box.h"
 #include "game/actors/movetile.h"
+#include "game/actors/bomb_enemies.h"
 #include "game/actors/land_enemies1.h"
 #include "game/actors/part.h"
 #include "game/actors/pickups.h"
@@ -130,6 +131,12 @@ TEST(RegistryContents, ActorNames) {
       {"fly", typeid(CFly).name()},
       {"roll", typeid(CRoll).name()},
       {"bird", typeid(CBird).name()},
+      {"fire", typeid(CFire).name()},
+      {"laser", typeid(CLaser).name()},
+      {"bubble", typeid(CBubble).name()},
+      {"gas", typeid(CGas).name()},
+      {"boom", typeid(CBoom).name()},
+      {"sboom", typeid(CSBoom).name()},
   };
   EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
 }
@@ -160,7 +167,8 @@ TEST(RegistryContents, Classes) {
       typeid(CSt5ef2).name(), typeid(CSt5door).name(), typeid(CMovetile).name(), typeid(CMovetile2).name(),
       typeid(CMovetile3).name(), typeid(CMovetile4).name(), typeid(CMovetile5).name(),
       typeid(CPirate1).name(), typeid(CPirate2).name(), typeid(CSpark).name(), typeid(CFly).name(),
-      typeid(CRoll).name(), typeid(CBird).name(),
+      typeid(CRoll).name(), typeid(CBird).name(), typeid(CBoom).name(), typeid(CSBoom).name(),
+      typeid(CFire).name(), typeid(CLaser).name(), typeid(CBubble).name(), typeid(CGas).name(),
   };
   std::set<std::string> actual;
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {

@@ -1,4 +1,4 @@
-// The sprite sets of the pirates, the fire spitter, the spark, the
+// The sprite sets and sounds of the pirates, the fire spitter, the spark, the
 // laser gunner, the bubble blower, the fly, the gas bomber, the roller, the
 // bird and the two bombs, loaded by "global.ini" so that any stage can hold
 // them. Every action that a state, a throw, a bullet or a part takes from a
@@ -12,6 +12,7 @@
 #include "tools/mkdata/demo_data.h"
 #include "tools/mkdata/demo_palette.h"
 #include "tools/mkdata/monster_picture.h"
+#include "tools/mkdata/sound_list.h"
 #include "tools/mkdata/sprite_sheet.h"
 
 namespace mkdata {
@@ -98,6 +99,18 @@ void AddSet(const DemoContext& demo, const MonsterSetSpec& set, SpriteSheet* she
   }
 }
 
+// The sounds these monsters and the bomber ship play that no other writer
+// makes ("spring.wav" and "effect1.wav" are written with the springs and the
+// hero; "fire.wav", "la.wav", "boss3bu.wav" and "break1.wav" serve later
+// monsters and bosses too).
+constexpr DemoSound kMonsterSounds[] = {
+    {"fire.wav", Wave::Noise, 0, 0, 0.3, 0.45},       {"la.wav", Wave::Square, 1800, 900, 0.25, 0.35},
+    {"boss3bu.wav", Wave::Triangle, 300, 900, 0.2, 0.4},
+    {"evileye.wav", Wave::Saw, 120, 60, 0.6, 0.45},   {"st-34.wav", Wave::Square, 700, 350, 0.15, 0.4},
+    {"break1.wav", Wave::Noise, 0, 0, 0.45, 0.6},     {"bmship1.wav", Wave::Triangle, 90, 240, 0.8, 0.4},
+    {"bmship2.wav", Wave::Triangle, 240, 90, 0.8, 0.4},
+};
+
 }  // namespace
 
 bool WriteMonsters1Data(const DemoContext& demo, datakit::IniSpec* global) {
@@ -108,7 +121,7 @@ bool WriteMonsters1Data(const DemoContext& demo, datakit::IniSpec* global) {
     global->loads.push_back({"spr", std::string(set.name) + ".spr"});
     global->loads.push_back({"act", std::string(set.name) + ".act"});
   }
-  return true;
+  return WriteDemoSounds(demo, kMonsterSounds, sizeof kMonsterSounds / sizeof kMonsterSounds[0], global);
 }
 
 }  // namespace mkdata
