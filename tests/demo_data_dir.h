@@ -6,8 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/core/resource_table.h"
+#include "engine/res/act.h"
 
 #include "tests/scratch_dir.h"
 #include "tools/mkdata/demo_data.h"
@@ -42,6 +47,28 @@ class DemoDataDir {
       at += 8 + size + (size & 1);
     }
     return {};
+  }
+
+  // An animation table of the set, loaded as the game loads it (empty when
+  // the file does not load).
+  static CAct LoadAct(const std::string& name) {
+    CAct act;
+    const std::vector<uint8_t> bytes = ScratchDir::Read(Folder() / name);
+    if (!act.LoadBytes(bytes.data(), bytes.size(), name)) return CAct();
+    return act;
+  }
+
+  // The "load" lines of global.ini, as type key and file name, in order.
+  static std::vector<std::pair<std::string, std::string>> GlobalLoads() {
+    std::vector<std::pair<std::string, std::string>> loads;
+    std::ifstream in(Folder() / "global.ini");
+    std::string line;
+    while (std::getline(in, line)) {
+      std::vector<std::string> words;
+      Tokenize(line, &words);
+      if (words.size() >= 3 && words[0] == "load") loads.emplace_back(words[1], words[2]);
+    }
+    return loads;
   }
 
   static const std::filesystem::path& Folder() {

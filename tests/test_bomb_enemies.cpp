@@ -3,12 +3,14 @@
 // the large bomb, and the way back to the spawn point after each end.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "game/actors/bomb_enemies.h"
 #include "game/actors/part.h"
 #include "game/actors/pickups.h"
 #include "tests/monster_world.h"
+#include "tests/seed_search.h"
 
 namespace {
 
@@ -26,17 +28,6 @@ class BombEnemies : public MonsterWorld {
     int n = 0;
     for (CPart* p : All<CPart>()) n += p->action == action && p->mode == mode ? 1 : 0;
     return n;
-  }
-  // Seeds the generator so that the draws from now on start with `draws`
-  // (each tested by its predicate).
-  static void SeedSoThat(const std::vector<bool (*)(int)>& draws) {
-    for (uint32_t seed = 0;; ++seed) {
-      SeedRandom(seed);
-      const std::vector<int> next = NextDraws(static_cast<int>(draws.size()));
-      bool ok = true;
-      for (size_t i = 0; i < draws.size() && ok; ++i) ok = draws[i](next[i]);
-      if (ok) return;
-    }
   }
 };
 
@@ -135,7 +126,7 @@ TEST_F(BombEnemies, WalkingBombDrawsOnlyInRange) {
     AddHero(row.heroX, kFeet);
     CEnemy* boom = Bomb("boom", 400);
     boom->SetState(ES_WALK);
-    SeedSoThat(std::vector<bool (*)(int)>(10, +[](int r) { return r % 300 != 100; }));
+    SeedSoThat(std::vector<std::function<bool(int)>>(10, [](int r) { return r % 300 != 100; }));
     Draws();
     // One attack draw a tick; no pause draw before 200 ticks.
     ASSERT_TRUE(Run(boom, 10));

@@ -8,6 +8,7 @@
 #include "game/actors/part.h"
 #include "game/actors/pickups.h"
 #include "tests/monster_world.h"
+#include "tests/seed_search.h"
 
 namespace {
 
@@ -29,16 +30,6 @@ class LandEnemies : public MonsterWorld {
     int n = 0;
     for (CPart* p : All<CPart>()) n += p->action == action ? 1 : 0;
     return n;
-  }
-  // Seeds the generator so that the first `at` draws miss and draw `at` hits.
-  static void SeedSoThat(int at, bool (*hit)(int)) {
-    for (uint32_t seed = 0;; ++seed) {
-      SeedRandom(seed);
-      const std::vector<int> next = NextDraws(at + 1);
-      bool ok = hit(next[static_cast<size_t>(at)]);
-      for (int i = 0; i < at && ok; ++i) ok = !hit(next[static_cast<size_t>(i)]);
-      if (ok) return;
-    }
   }
 };
 
@@ -94,7 +85,7 @@ TEST_F(LandEnemies, Pirate1PausesAfterTwoHundredTicksOnOneDrawInTwoHundred) {
   CEnemy* pirate = Monster("pirate1", 500.0f, kFeet);
   pirate->SetState(ES_WALK);
   pirate->stateTicks = 199;
-  SeedSoThat(3, [](int r) { return r % 200 == 100; });
+  SeedSoThatNth(3, [](int r) { return r % 200 == 100; });
   Draws();
   ASSERT_TRUE(Run(pirate, 2));
   EXPECT_EQ(Draws(), 0) << "stateTicks 199 and 200";
@@ -477,7 +468,7 @@ TEST_F(LandEnemies, BirdDivesPullsOutClimbsAndHovers) {
   Floor(0, kCols - 1, 12);
   AddHero(600.0f, 250.0f);
   CEnemy* bird = Monster("bird", 400.0f, 130.0f, 0);  // 200 px left, flying left
-  SeedSoThat(4, [](int r) { return r % 50 == 0; });
+  SeedSoThatNth(4, [](int r) { return r % 50 == 0; });
   Draws();
   ASSERT_TRUE(Run(bird, 4));
   EXPECT_EQ(Draws(), 4);

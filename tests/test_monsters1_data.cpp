@@ -26,25 +26,6 @@
 
 namespace {
 
-CAct LoadSet(const std::string& name) {
-  CAct act;
-  const std::vector<uint8_t> bytes = ScratchDir::Read(DemoDataDir::Folder() / name);
-  EXPECT_TRUE(act.LoadBytes(bytes.data(), bytes.size(), name)) << name;
-  return act;
-}
-
-std::vector<std::pair<std::string, std::string>> GlobalLoads() {
-  std::vector<std::pair<std::string, std::string>> loads;
-  std::ifstream in(DemoDataDir::Folder() / "global.ini");
-  std::string line;
-  while (std::getline(in, line)) {
-    std::vector<std::string> words;
-    Tokenize(line, &words);
-    if (words.size() >= 3 && words[0] == "load") loads.emplace_back(words[1], words[2]);
-  }
-  return loads;
-}
-
 TEST(Monsters1Data, SetsHoldEveryActionTheirMonstersPlay) {
   ASSERT_TRUE(DemoDataDir::Ready());
   struct SetCase {
@@ -65,7 +46,7 @@ TEST(Monsters1Data, SetsHoldEveryActionTheirMonstersPlay) {
       {"boom", 10, {}},          // 7..9: the ship
       {"sboom", 13, {}},
   };
-  const auto loads = GlobalLoads();
+  const auto loads = DemoDataDir::GlobalLoads();
   auto loaded = [&](const std::string& key, const std::string& file) {
     return std::count(loads.begin(), loads.end(), std::make_pair(key, file));
   };
@@ -73,7 +54,7 @@ TEST(Monsters1Data, SetsHoldEveryActionTheirMonstersPlay) {
     SCOPED_TRACE(set.name);
     EXPECT_EQ(loaded("spr", std::string(set.name) + ".spr"), 1);
     EXPECT_EQ(loaded("act", std::string(set.name) + ".act"), 1);
-    const CAct act = LoadSet(std::string(set.name) + ".act");
+    const CAct act = DemoDataDir::LoadAct(std::string(set.name) + ".act");
     ASSERT_GE(act.actionCount, set.actions);
     for (int a = 0; a < set.actions; ++a) {
       auto need = set.atLeast.find(a);
@@ -82,7 +63,7 @@ TEST(Monsters1Data, SetsHoldEveryActionTheirMonstersPlay) {
   }
   // The shooters' shots leave from their mouths, not their feet.
   for (const char* shooter : {"fire.act", "laser.act", "bubble.act", "gas.act"}) {
-    const CAct act = LoadSet(shooter);
+    const CAct act = DemoDataDir::LoadAct(shooter);
     const ActionFrame* frame = act.Frame(shooter == std::string("laser.act") ? 1 : 2, 0);
     ASSERT_NE(frame, nullptr) << shooter;
     EXPECT_LT(frame->spawnBox[1], -20) << shooter;

@@ -2,11 +2,13 @@
 // how many, in which direction, and the draws and turns around them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "game/actors/bullet.h"
 #include "game/actors/land_enemies1.h"
 #include "tests/monster_world.h"
+#include "tests/seed_search.h"
 
 namespace {
 
@@ -30,15 +32,6 @@ class ShootingEnemies : public MonsterWorld {
       if (All<CBullet>().size() > before) ticks.push_back(seen);
     }
     return ticks;
-  }
-  static void SeedSoThat(const std::vector<bool (*)(int)>& draws) {
-    for (uint32_t seed = 0;; ++seed) {
-      SeedRandom(seed);
-      const std::vector<int> next = NextDraws(static_cast<int>(draws.size()));
-      bool ok = true;
-      for (size_t i = 0; i < draws.size() && ok; ++i) ok = draws[i](next[i]);
-      if (ok) return;
-    }
   }
   static bool Miss300(int r) { return r % 300 != 100; }
   static bool Hit300(int r) { return r % 300 == 100; }
@@ -65,7 +58,7 @@ TEST_F(ShootingEnemies, FireWalkDrawsPauseThenAttackAndTheLedgeHasTheLastWord) {
   struct Row {
     const char* name;
     int32_t stateTicks;
-    std::vector<bool (*)(int)> draws;
+    std::vector<std::function<bool(int)>> draws;
     bool atLedge;
     int32_t after;
     int sounds;
