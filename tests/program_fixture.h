@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "builds/ddsoft/tile_frames.h"
 #include "builds/gdi/gdi_display.h"
 #include "game/screens/progress.h"
@@ -27,6 +29,12 @@ inline fakehost::FakeMovie ShortMovie() {
 inline void AddShortOpening() {
   fakehost::AddMovie("opening.avi", ShortMovie());
   fakehost::AddMovie("opening8.avi", ShortMovie());
+}
+
+// The three programs as test parameters, named for the test list.
+inline auto AllPrograms() { return ::testing::Values(ProgramKind::DDraw, ProgramKind::DDSoft, ProgramKind::Gdi); }
+inline std::string ProgramName(const ::testing::TestParamInfo<ProgramKind>& info) {
+  return info.param == ProgramKind::DDraw ? "DDraw" : info.param == ProgramKind::DDSoft ? "DDSoft" : "Gdi";
 }
 
 class ProgramOnDemoData : public ::testing::TestWithParam<ProgramKind> {

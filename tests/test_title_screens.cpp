@@ -25,10 +25,7 @@ class TitleScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(DemoDataDir::Ready());
-    ResetEngineGlobals();
-    ResetProgress();
-    MakePads();
-    StartDevices();
+    StartScreenTest();
   }
   void TearDown() override {
     StopDevices();

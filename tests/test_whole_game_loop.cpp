@@ -265,12 +265,6 @@ TEST_P(WholeGameLoop, WorldSixEndsTheRunInOrder) {
   EXPECT_FALSE(fakehost::WindowExists());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, WholeGameLoop,
-                         ::testing::Values(ProgramKind::DDraw, ProgramKind::DDSoft, ProgramKind::Gdi),
-                         [](const auto& info) {
-                           return info.param == ProgramKind::DDraw    ? std::string("DDraw")
-                                  : info.param == ProgramKind::DDSoft ? std::string("DDSoft")
-                                                                      : std::string("Gdi");
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, WholeGameLoop, AllPrograms(), ProgramName);
 
 }  // namespace

@@ -54,12 +54,6 @@ TEST_P(WholeProgram, LogoMovieTitleQuit) {
             static_cast<long>(last.pixels.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, WholeProgram,
-                         ::testing::Values(ProgramKind::DDraw, ProgramKind::DDSoft, ProgramKind::Gdi),
-                         [](const auto& info) {
-                           return info.param == ProgramKind::DDraw    ? std::string("DDraw")
-                                  : info.param == ProgramKind::DDSoft ? std::string("DDSoft")
-                                                                      : std::string("Gdi");
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, WholeProgram, AllPrograms(), ProgramName);
 
 }  // namespace

@@ -12,12 +12,14 @@
 #include "engine/platform/display.h"
 #include "engine/platform/sound.h"
 #include "game/screens/logo_frame.h"
+#include "game/screens/progress.h"
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
 #include "game/screens/startup.h"
 #include "game/screens/title_frame.h"
 #include "game/screens/title_view.h"
 #include "tests/demo_data_dir.h"
+#include "tests/test_support.h"
 
 // The two controllers with the keys the program gives the keyboard.
 inline void MakePads() { CreateControllers(); }
@@ -26,6 +28,13 @@ inline void MakePads() { CreateControllers(); }
 inline void StartDevices() {
   InitDirectDraw();
   InitSound();
+}
+// The engine and the progress at their start, with the pads and the devices up.
+inline void StartScreenTest() {
+  ResetEngineGlobals();
+  ResetProgress();
+  MakePads();
+  StartDevices();
 }
 inline void StopDevices() {
   StopCdAudio();

@@ -24,10 +24,7 @@ class WorldMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(DemoDataDir::Ready());
-    ResetEngineGlobals();
-    ResetProgress();
-    MakePads();
-    StartDevices();
+    StartScreenTest();
     FrameManager& fm = TheFrameManager;
     fm.AddFrameType("themeframe", typeid(CThemeFrame), typeid(C2dDView), typeid(CThemeContext));
     for (const char* map : {"theme1", "theme2", "theme3", "theme4", "theme5"}) fm.CreateFrame("themeframe", map);
