@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scratch_dir.h"
 #include "tests/world_map_fixture.h"
 
 namespace {
@@ -146,6 +147,22 @@ TEST_F(WorldMapFrame, TheAnswerFollowsLeftAndRightOnDrawnPicturesOnly) {
     std::error_code ec;
     std::filesystem::remove("savegame.dat", ec);
   }
+}
+
+// A save that cannot be written is not shown: the panel closes as after any
+// answer and the previous save stays whole.
+TEST_F(WorldMapFrame, AFailedSaveShowsNothing) {
+  const std::vector<uint8_t> previous(600, 0x5A);
+  ScratchDir::Write("savegame.dat", previous);
+  std::filesystem::create_directory("savegame.dat.tmp");  // the new save cannot be made
+  AfterTheFirstClear();
+  const std::vector<Pass> passes = RunMap(1, 60, [](int pass) { PressIn(pass, 30, kVkControl); });
+  std::error_code ec;
+  std::filesystem::remove_all("savegame.dat.tmp", ec);
+  EXPECT_EQ(passes[29].panel, SP_CLOSING);
+  EXPECT_EQ(passes[48].panel, SP_NONE);
+  EXPECT_TRUE(fakehost::Boxes().empty());
+  EXPECT_EQ(ScratchDir::Read("savegame.dat"), previous);
 }
 
 }  // namespace
