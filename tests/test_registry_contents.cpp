@@ -42,6 +42,9 @@
 #include "game/actors/part.h"
 #include "game/actors/pickups.h"
 #include "game/actors/stage_effect.h"
+#include "game/actors/player.h"
+#include "game/actors/player_bullet.h"
+#include "game/actors/throw_actor.h"
 #include "game/screens/game_frame.h"
 #include "game/screens/logo_frame.h"
 #include "game/screens/staff_frame.h"
@@ -87,6 +90,9 @@ TEST(RegistryContents, ActorNames) {
   const std::map<std::string, std::string> expected = {
       {"gameActor", typeid(CGameActor).name()},
       {"part", typeid(CPart).name()},
+      {"player", typeid(CPlayer).name()},
+      {"pbullet", typeid(CPlayerBullet).name()},
+      {"throw", typeid(CThrow).name()},
       {"enemy", typeid(CEnemy).name()},
       {"bullet", typeid(CBullet).name()},
       {"item", typeid(CItem).name()},
@@ -152,7 +158,9 @@ TEST(RegistryContents, Classes) {
       typeid(CPal).name(), typeid(CCharPal).name(), typeid(CScript).name(), typeid(CMacroScript).name(),
       typeid(CSpr).name(), typeid(CTile).name(), typeid(CTileAttr).name(), typeid(CWave).name(),
       // game
-      typeid(CGameActor).name(), typeid(CPart).name(), typeid(CGameContext).name(), typeid(CGameFrame).name(),
+      typeid(CGameActor).name(), typeid(CPart).name(),
+      typeid(CPlayer).name(), typeid(CPlayerBullet).name(), typeid(CThrow).name(),
+      typeid(CGameContext).name(), typeid(CGameFrame).name(),
       typeid(CLogoFrame).name(), typeid(CTitleFrame).name(),
       typeid(CTitleView).name(), typeid(CStaffFrame).name(), typeid(CStaffView).name(),
       typeid(CEnemy).name(), typeid(CBullet).name(), typeid(CItem).name(), typeid(CFruit).name(), typeid(CPower).name(),

@@ -26,9 +26,11 @@ Physics CurrentPhysics() {
   return p;
 }
 
-// One-pixel steps. Far from the origin a float no longer changes by 1, and NaN
-// never changes at all (yet reads as pixel 0); a loop waiting for either to
-// move would never end, so such a step reports false and ends the loop.
+}  // namespace
+
+// Far from the origin a float no longer changes by 1, and NaN never changes at
+// all (yet reads as pixel 0); a loop waiting for either to move would never
+// end, so such a step reports false and ends the loop.
 bool StepUp(float& v) {
   const float before = v;
   v -= 1.0f;
@@ -40,8 +42,6 @@ bool StepDown(float& v) {
   v += 1.0f;
   return v > before;
 }
-
-}  // namespace
 
 void ApplyGravity(C2dActor* actor) {
   if (!actor) return;

@@ -12,6 +12,10 @@ class C2dActor;
 void ApplyGravity(C2dActor* actor);
 // Horizontal motion: walls push back at most 2 pixels; friction slows.
 void MoveHorizontal(C2dActor* actor);
+// One-pixel steps (y up, y down) for loops that move an actor pixel by pixel:
+// false when the value did not move, which ends the loop.
+bool StepUp(float& v);
+bool StepDown(float& v);
 // Turns the actor toward the nearest player unless it is closer than minDist.
 void FaceNearestPlayer(C2dActor* actor, int32_t minDist);
 void SetVxByFacing(C2dActor* actor, float speed);

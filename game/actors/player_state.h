@@ -1,0 +1,71 @@
+// The hero's state numbers. Other actors read the hero's state; no number
+// outside this list is ever entered.
+#pragma once
+
+#include <cstdint>
+
+enum PlayerState : int32_t {
+  PS_STAND = 5,
+  PS_WALK = 6,
+  PS_CROUCH = 7,
+  PS_RISE = 8,
+  PS_TAKEOFF = 9,
+  PS_LAND = 10,
+  PS_KNOCKBACK = 11,
+  PS_FALL = 12,
+  PS_DIE = 13,
+  PS_CROUCH_DOWN = 22,
+  PS_IDLE2 = 23,
+  PS_IDLE = 24,
+  PS_GRAB = 25,
+  PS_HOLD_STAND = 26,
+  PS_THROW = 27,
+  PS_HOLD_WALK = 28,
+  PS_HOLD_TAKEOFF = 29,
+  PS_HOLD_RISE = 30,
+  PS_HOLD_FALL = 31,
+  PS_HOLD_LAND = 32,
+  PS_ABSORB = 33,
+  PS_TAKE_POWER = 34,
+  PS_AIR_THROW = 35,
+  PS_LASER_ATTACK = 36,
+  PS_BOOM_ATTACK = 37,
+  PS_FIRE_ATTACK = 38,
+  PS_GAS_ATTACK = 40,
+  PS_PENGUIN_ATTACK = 42,
+  PS_NINJA_ATTACK = 44,
+  PS_AIR_LASER_ATTACK = 46,
+  PS_AIR_BOOM_ATTACK = 47,
+  PS_AIR_FIRE_ATTACK = 48,
+  PS_AIR_PENGUIN_ATTACK = 52,
+  PS_AIR_NINJA_ATTACK = 54,
+  PS_DIVE = 56,
+  PS_LEAP = 57,
+  PS_SWIM_LEFT = 58,
+  PS_SWIM_RIGHT = 59,
+  PS_SWIM_UP = 60,
+  PS_SWIM_DOWN = 61,
+  PS_SCREW_LEFT = 62,
+  PS_SCREW_RIGHT = 63,
+  PS_SCREW_UP = 64,
+  PS_SCREW_DOWN = 65,
+  PS_HURT = 66,
+  PS_TWISTER_START = 67,
+  PS_TWISTER = 68,
+  PS_TWISTER_END = 69,
+  PS_STAGE_CLEAR = 72,
+  PS_FLY_AWAY = 73,
+  PS_DOOR = 75,
+  PS_SINK = 76,
+  PS_SINK_DIE = 77,
+  PS_SLIDE = 78,
+  PS_SLIDE_PUSH = 79,
+  PS_SLIDE_BRAKE = 80,
+  PS_SLIDE_FALL = 81,
+  PS_SLIDE_JUMP = 82,
+};
+
+inline bool IsScrewState(int32_t s) { return s >= PS_SCREW_LEFT && s <= PS_SCREW_DOWN; }
+inline bool IsSlideState(int32_t s) { return s >= PS_SLIDE && s <= PS_SLIDE_JUMP; }
+// Swimming or screwing: the states that leave the water by a leap.
+inline bool IsWaterState(int32_t s) { return s >= PS_SWIM_LEFT && s <= PS_SCREW_DOWN; }
