@@ -108,13 +108,17 @@ struct HeroSnap {
   float x = 0, y = 0, vx = 0, vy = 0;
   bool airborne = false;
   int32_t stateTicks = 0;
+  int32_t hidden = 0;
   std::vector<std::string> sounds;  // played during the update
   std::vector<int> parts;           // part kinds raised during the update
 };
 
+// Settings that replace or add to the world's.
+using HeroSettings = std::vector<std::pair<std::string, std::string>>;
+
 class HeroWorld {
  public:
-  explicit HeroWorld(const std::vector<std::pair<std::string, std::string>>& extraSettings = {}) {
+  explicit HeroWorld(const HeroSettings& extraSettings = {}) {
     ResetEngineGlobals();
     ResetProgress();
     EXPECT_EQ(InitSound(), 1);
@@ -294,6 +298,7 @@ class HeroWorld {
     s.vy = hero->vy;
     s.airborne = hero->airborne;
     s.stateTicks = hero->stateTicks;
+    s.hidden = hero->hidden;
     s.sounds = SoundsSince(playedMark);
     s.parts = PartsOfAge(partAge);
     return s;
@@ -316,7 +321,7 @@ class HeroWorld {
     ini->loads.push_back({"spr", name});
   }
 
-  void WriteFiles(const std::vector<std::pair<std::string, std::string>>& extraSettings) {
+  void WriteFiles(const HeroSettings& extraSettings) {
     datakit::IniSpec ini;
     // Four frames an action, but for those that must outlast their state's
     // timing, as in the demo data.

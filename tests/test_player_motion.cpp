@@ -34,7 +34,7 @@ TEST(HeroMotion, StartsFromTheStageSettingsAndSettlesOnTheGround) {
 }
 
 TEST(HeroMotion, MissingStartSettingsStartAtZero) {
-  HeroWorld w({{"playerx", ""}, {"playery", "abc"}});
+  HeroWorld w(HeroSettings{{"playerx", ""}, {"playery", "abc"}});
   EXPECT_EQ(w.hero->x, 0.0f);
   EXPECT_EQ(w.hero->y, 0.0f);
 }
