@@ -186,12 +186,13 @@ TEST_P(HeroThrowLanding, EndsItsFlightByKind) {
   HeroWorld w;
   w.RunTo(20);
   // Thrown to the left it stops at the stage's left edge, near the hero.
-  CThrow* thrown = MakeThrow(w, 100.0f, 300.0f, 0, row.kind);
+  ActorRef<CThrow> thrown = MakeThrow(w, 100.0f, 300.0f, 0, row.kind);
   int bounces = 0;
-  for (int i = 0; i < 200 && thrown->state == THROW_FLYING; ++i) {
+  for (int i = 0; i < 200 && thrown && thrown->state == THROW_FLYING; ++i) {
     w.Step();
     if (thrown->vy == -6.0f) ++bounces;
   }
+  ASSERT_TRUE(thrown);
   EXPECT_EQ(bounces, row.bounces);
   EXPECT_TRUE(HeroWorld::Has(w.snaps.back().sounds, "die3.wav"));
   if (*row.sound) EXPECT_TRUE(HeroWorld::Has(w.snaps.back().sounds, row.sound));
@@ -205,7 +206,7 @@ TEST_P(HeroThrowLanding, EndsItsFlightByKind) {
   }
   EXPECT_EQ(thrown->state, THROW_DROPPING);
   EXPECT_TRUE(thrown->unlisted);
-  EXPECT_FALSE(Listed(w.context->throws, thrown));
+  EXPECT_FALSE(Listed(w.context->throws, thrown.Get()));
   EXPECT_EQ(thrown->depth, 70000.0f);
   EXPECT_EQ(thrown->vy, -3.0f);
   EXPECT_EQ(w.snaps.back().parts, std::vector<int>{5});
@@ -228,24 +229,22 @@ INSTANTIATE_TEST_SUITE_P(Rows, HeroThrowLanding,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeroThrows, AMonsterThrownFromHighUpScattersTwentyStars) {
-  HeroWorld w(HeroSettings{{"max_gravity", "20"}});
-  w.RunTo(20);
-  w.Ground(7, 39, 600, 1);  // a deep drop right of the hero
-  CThrow* thrown = MakeThrow(w, 200.0f, 0.0f, 1, 1);
-  const int landed = w.StepUntil([&] { return thrown->state != THROW_FLYING; }, 200);
-  ASSERT_NE(landed, 0);
-  EXPECT_EQ(thrown->fellFast, 1);
-  EXPECT_TRUE(HeroWorld::Has(w.snaps[landed].sounds, "die2.wav"));
-  EXPECT_EQ(w.All<CItem>().size(), 20u);
-  EXPECT_EQ(thrown->state, THROW_DROPPING);
-  // With the fall limited to 10, no fall passes 20.
-  HeroWorld slow;
-  slow.RunTo(20);
-  slow.Ground(7, 39, 600, 1);
-  CThrow* low = MakeThrow(slow, 200.0f, 0.0f, 1, 1);
-  slow.StepUntil([&] { return low->state != THROW_FLYING; }, 200);
-  EXPECT_EQ(low->fellFast, 0);
-  EXPECT_TRUE(slow.All<CItem>().empty());
+  // Thrown from the top of the stage over a drop to y 600: its fall passes 20
+  // px a tick only where the stage allows falls that fast.
+  for (const char* maxGravity : {"20", "10"}) {
+    const bool fast = maxGravity[0] == '2';
+    HeroWorld w(HeroSettings{{"max_gravity", maxGravity}});
+    w.RunTo(20);
+    w.Ground(7, 39, 600, 1);
+    ActorRef<CThrow> thrown = MakeThrow(w, 100.0f, 0.0f, 1, 1);
+    const int landed = w.StepUntil([&] { return !thrown || thrown->state != THROW_FLYING; }, 200);
+    ASSERT_NE(landed, 0);
+    ASSERT_TRUE(thrown) << maxGravity;
+    EXPECT_EQ(thrown->fellFast, fast ? 1 : 0);
+    EXPECT_EQ(HeroWorld::Has(w.snaps[landed].sounds, "die2.wav"), fast);
+    EXPECT_EQ(w.All<CItem>().size(), fast ? 20u : 0u);
+    EXPECT_EQ(thrown->state, THROW_DROPPING);
+  }
 }
 
 TEST(HeroThrows, AHitBouncesTheThrowBackAndABoomExplodes) {
