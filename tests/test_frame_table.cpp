@@ -9,8 +9,10 @@
 #include "engine/2d/view_2d.h"
 #include "engine/platform/avi_frame.h"
 #include "game/actors/game_context.h"
+#include "game/screens/basket_frame.h"
 #include "game/screens/game_frame.h"
 #include "game/screens/logo_frame.h"
+#include "game/screens/soccer_frame.h"
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
 #include "game/screens/startup.h"
@@ -32,6 +34,8 @@ TEST(FrameTable, EveryNamedFrameHasItsTypesThreeClasses) {
   std::vector<Row> rows;
   for (const char* stage : kStageFrames) rows.push_back({stage, &typeid(CGameFrame), &typeid(C2dTView), &typeid(CGameContext)});
   const Row others[] = {
+      {"mini1", &typeid(CMiniFrame1), &typeid(C2dTView), &typeid(C2dContext)},
+      {"mini2", &typeid(CMiniFrame2), &typeid(C2dTView), &typeid(C2dContext)},
       {"vuqlogo", &typeid(CLogoFrame), &typeid(C2dView), &typeid(CContext)},
       {"title", &typeid(CTitleFrame), &typeid(CTitleView), &typeid(CContext)},
       {"opening", &typeid(CAviFrame), &typeid(CView), &typeid(CContext)},
@@ -56,7 +60,7 @@ TEST(FrameTable, EveryNamedFrameHasItsTypesThreeClasses) {
     EXPECT_TRUE(frame->context->IsKindOf(*row.contextClass));
   }
   EXPECT_EQ(TheFrameManager.Frames().size(), rows.size());
-  EXPECT_EQ(rows.size(), 52u);  // with the four mini games, 56
+  EXPECT_EQ(rows.size(), 54u);  // with the last two mini games, 56
   // Names that the progress code can reach but no frame answers to.
   EXPECT_EQ(TheFrameManager.FindFrame("theme6"), nullptr);
   ResetEngineGlobals();

@@ -30,23 +30,28 @@
 #include "engine/res/tile.h"
 #include "engine/res/tile_attr.h"
 #include "engine/res/wave.h"
+#include "game/actors/basket_actors.h"
 #include "game/actors/blocks.h"
 #include "game/actors/bullet.h"
 #include "game/actors/enemy.h"
 #include "game/actors/game_actor.h"
 #include "game/actors/game_context.h"
 #include "game/actors/gift_box.h"
+#include "game/actors/mini2_player.h"
 #include "game/actors/movetile.h"
 #include "game/actors/bomb_enemies.h"
 #include "game/actors/land_enemies1.h"
 #include "game/actors/part.h"
 #include "game/actors/pickups.h"
+#include "game/actors/soccer_actors.h"
 #include "game/actors/stage_effect.h"
 #include "game/actors/player.h"
 #include "game/actors/player_bullet.h"
 #include "game/actors/throw_actor.h"
+#include "game/screens/basket_frame.h"
 #include "game/screens/game_frame.h"
 #include "game/screens/logo_frame.h"
+#include "game/screens/soccer_frame.h"
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
 #include "game/screens/theme_context.h"
@@ -143,6 +148,13 @@ TEST(RegistryContents, ActorNames) {
       {"gas", typeid(CGas).name()},
       {"boom", typeid(CBoom).name()},
       {"sboom", typeid(CSBoom).name()},
+      {"ball", typeid(CBall).name()},
+      {"keep", typeid(CKeep).name()},
+      {"post", typeid(CPost).name()},
+      {"board", typeid(CBoard).name()},
+      {"ball2", typeid(CBall2).name()},
+      {"basket", typeid(CBasket).name()},
+      {"mini2player", typeid(CMini2Player).name()},
   };
   EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
 }
@@ -177,6 +189,9 @@ TEST(RegistryContents, Classes) {
       typeid(CPirate1).name(), typeid(CPirate2).name(), typeid(CSpark).name(), typeid(CFly).name(),
       typeid(CRoll).name(), typeid(CBird).name(), typeid(CBoom).name(), typeid(CSBoom).name(),
       typeid(CFire).name(), typeid(CLaser).name(), typeid(CBubble).name(), typeid(CGas).name(),
+      typeid(CMiniFrame1).name(), typeid(CBall).name(), typeid(CKeep).name(), typeid(CPost).name(),
+      typeid(CBoard).name(), typeid(CMiniFrame2).name(), typeid(CBall2).name(), typeid(CBasket).name(),
+      typeid(CMini2Player).name(),
   };
   std::set<std::string> actual;
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {

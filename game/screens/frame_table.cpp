@@ -1,12 +1,15 @@
 // The game's frame types and named frames. Each entry appears once its classes exist.
 #include "engine/core/frame_manager.h"
+#include "engine/2d/context_2d.h"
 #include "engine/2d/dview_2d.h"
 #include "engine/2d/tview_2d.h"
 #include "engine/2d/view_2d.h"
 #include "engine/platform/avi_frame.h"
 #include "game/actors/game_context.h"
+#include "game/screens/basket_frame.h"
 #include "game/screens/game_frame.h"
 #include "game/screens/logo_frame.h"
+#include "game/screens/soccer_frame.h"
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
 #include "game/screens/theme_context.h"
@@ -35,9 +38,13 @@ void RegisterGameFrames() {
   fm.AddFrameType("logoframe", typeid(CLogoFrame), typeid(C2dView), typeid(CContext));
   fm.AddFrameType("titleframe", typeid(CTitleFrame), typeid(CTitleView), typeid(CContext));
   fm.AddFrameType("themeframe", typeid(CThemeFrame), typeid(C2dDView), typeid(CThemeContext));
+  fm.AddFrameType("miniframe1", typeid(CMiniFrame1), typeid(C2dTView), typeid(C2dContext));
+  fm.AddFrameType("miniframe2", typeid(CMiniFrame2), typeid(C2dTView), typeid(C2dContext));
   fm.AddFrameType("visual", typeid(CAviFrame), typeid(CView), typeid(CContext));
   fm.AddFrameType("staff", typeid(CStaffFrame), typeid(CStaffView), typeid(CContext));
   for (const char* stage : kStageFrames) fm.CreateFrame("standard", stage);
+  fm.CreateFrame("miniframe1", "mini1");
+  fm.CreateFrame("miniframe2", "mini2");
   fm.CreateFrame("visual", "opening");
   fm.CreateFrame("visual", "ending");
   fm.CreateFrame("logoframe", "vuqlogo");

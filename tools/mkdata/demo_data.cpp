@@ -26,7 +26,7 @@ bool WriteDemoData(const std::string& dir) {
   } parts[] = {
       {"fonts", WriteFonts}, {"global", WriteGlobalIni}, {"logo", WriteLogo},     {"title", WriteTitle},
       {"staff", WriteStaff}, {"movies", WriteMovies},    {"music", WriteMusic}, {"stages", WriteStages},
-      {"world maps", WriteWorldMaps},
+      {"world maps", WriteWorldMaps}, {"mini games", WriteMiniGames},
   };
   for (const Part& part : parts) {
     if (!part.write(demo)) {

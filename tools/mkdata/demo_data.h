@@ -28,6 +28,7 @@ bool WriteStaff(const DemoContext& demo);
 bool WriteMovies(const DemoContext& demo);
 bool WriteMusic(const DemoContext& demo);
 bool WriteWorldMaps(const DemoContext& demo);
+bool WriteMiniGames(const DemoContext& demo);
 
 // Resources every stage shares: each writes its files and adds their "load"
 // lines to the global ini.

@@ -23,11 +23,13 @@ void SpriteSheet::AddStandingFrame(int action, int picture, const std::array<int
   AddFrameAt(action, picture, -pic.width / 2, -pic.height, spawnBox);
 }
 
-void SpriteSheet::AddFrameAt(int action, int picture, int x, int y, const std::array<int32_t, 4>& spawnBox) {
+void SpriteSheet::AddFrameAt(int action, int picture, int x, int y, const std::array<int32_t, 4>& spawnBox,
+                             const std::array<int32_t, 4>& hitBox) {
   if (action < 0 || picture < 0 || static_cast<size_t>(picture) >= sprite_.frames.size()) return;
   if (anim_.actions.size() <= static_cast<size_t>(action)) anim_.actions.resize(static_cast<size_t>(action) + 1);
   datakit::AnimFrame frame;
   frame.spawnBox = spawnBox;
+  frame.hitBox = hitBox;
   datakit::AnimPart part;
   part.x = x;
   part.y = y;

@@ -22,8 +22,10 @@ class SpriteSheet {
   void AddFrame(int action, int picture, bool centred = true);
   // The same with the picture's top-left corner at (x, y) from the drawing
   // point, and the frame's first block (its first two numbers are the point
-  // where shots start and held things are carried).
-  void AddFrameAt(int action, int picture, int x, int y, const std::array<int32_t, 4>& spawnBox = {});
+  // where shots start and held things are carried) and second block (the
+  // attack box).
+  void AddFrameAt(int action, int picture, int x, int y, const std::array<int32_t, 4>& spawnBox = {},
+                  const std::array<int32_t, 4>& hitBox = {});
   // A frame standing on the drawing point: the picture centred on it
   // horizontally with its bottom row on it (an actor's x is its centre, its y
   // its feet).
