@@ -9,6 +9,7 @@
 #include "game/actors/enemy_rules.h"
 #include "game/actors/land_enemies1.h"
 #include "game/actors/stage_helpers.h"
+#include "game/actors/throw_kind.h"
 
 static const RegisterActor<CBird> kRegBird("bird");
 
@@ -93,6 +94,6 @@ bool CBird::AI(int32_t s) {
   }
 }
 
-int32_t CBird::GetThrowKind() { return 10; }  // thrown, a bird
+int32_t CBird::GetThrowKind() { return TK_BIRD; }
 
-int32_t CBird::GetCarryKind() { return 10; }  // carried, higher jumps
+int32_t CBird::GetCarryKind() { return TK_BIRD; }  // carried, higher jumps

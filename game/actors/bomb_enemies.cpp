@@ -12,6 +12,7 @@
 #include "game/actors/enemy_rules.h"
 #include "game/actors/part.h"
 #include "game/actors/stage_helpers.h"
+#include "game/actors/throw_kind.h"
 
 static const RegisterActor<CBoom> kRegBoom("boom");
 static const RegisterActor<CSBoom> kRegSBoom("sboom");
@@ -185,9 +186,9 @@ bool CBoom::AI(int32_t s) {
   return CEnemy::AI(s);
 }
 
-int32_t CBoom::GetThrowKind() { return 2; }  // thrown, a bomb
+int32_t CBoom::GetThrowKind() { return TK_BOOM; }
 
-int32_t CBoom::GetCarryKind() { return 2; }
+int32_t CBoom::GetCarryKind() { return TK_BOOM; }
 
 CObject* CSBoom::CreateObject() const { return new (std::nothrow) CSBoom; }
 
@@ -269,6 +270,6 @@ bool CSBoom::AI(int32_t s) {
   return CEnemy::AI(s);
 }
 
-int32_t CSBoom::GetThrowKind() { return 12; }  // thrown, a large bomb
+int32_t CSBoom::GetThrowKind() { return TK_SBOOM; }
 
-int32_t CSBoom::GetCarryKind() { return 2; }  // absorbed, the bomb power
+int32_t CSBoom::GetCarryKind() { return TK_BOOM; }  // absorbed, the bomb power

@@ -6,6 +6,7 @@
 #include "game/actors/enemy_rules.h"
 #include "game/actors/land_enemies1.h"
 #include "game/actors/stage_helpers.h"
+#include "game/actors/throw_kind.h"
 
 static const RegisterActor<CPirate1> kRegPirate1("pirate1");
 static const RegisterActor<CPirate2> kRegPirate2("pirate2");
@@ -46,7 +47,7 @@ bool CPirate1::AI(int32_t s) {
   return true;
 }
 
-int32_t CPirate1::GetThrowKind() { return 15; }  // thrown, a pirate
+int32_t CPirate1::GetThrowKind() { return TK_PIRATE; }
 
 CObject* CPirate2::CreateObject() const { return new (std::nothrow) CPirate2; }
 

@@ -5,6 +5,7 @@
 #include "game/actors/actor_physics.h"
 #include "game/actors/enemy_rules.h"
 #include "game/actors/land_enemies1.h"
+#include "game/actors/throw_kind.h"
 
 static const RegisterActor<CRoll> kRegRoll("roll");
 
@@ -41,6 +42,6 @@ bool CRoll::AI(int32_t s) {
   }
 }
 
-int32_t CRoll::GetThrowKind() { return 11; }  // thrown, a roller
+int32_t CRoll::GetThrowKind() { return TK_TURN; }
 
-int32_t CRoll::GetCarryKind() { return 11; }
+int32_t CRoll::GetCarryKind() { return TK_TURN; }

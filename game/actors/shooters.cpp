@@ -10,6 +10,7 @@
 #include "game/actors/enemy_rules.h"
 #include "game/actors/land_enemies1.h"
 #include "game/actors/stage_helpers.h"
+#include "game/actors/throw_kind.h"
 
 static const RegisterActor<CFire> kRegFire("fire");
 static const RegisterActor<CLaser> kRegLaser("laser");
@@ -59,7 +60,7 @@ bool CFire::AI(int32_t s) {
   }
 }
 
-int32_t CFire::GetCarryKind() { return 1; }  // absorbed, the fire power
+int32_t CFire::GetCarryKind() { return TK_FIRE; }  // the base throw kind's power
 
 CObject* CLaser::CreateObject() const { return new (std::nothrow) CLaser; }
 
@@ -113,9 +114,9 @@ bool CLaser::AI(int32_t s) {
   }
 }
 
-int32_t CLaser::GetThrowKind() { return 3; }  // thrown, a laser
+int32_t CLaser::GetThrowKind() { return TK_LASER; }
 
-int32_t CLaser::GetCarryKind() { return 3; }
+int32_t CLaser::GetCarryKind() { return TK_LASER; }
 
 CObject* CBubble::CreateObject() const { return new (std::nothrow) CBubble; }
 
@@ -154,7 +155,7 @@ bool CBubble::AI(int32_t s) {
   }
 }
 
-int32_t CBubble::GetThrowKind() { return 4; }  // thrown, a bubble
+int32_t CBubble::GetThrowKind() { return TK_BUBBLE; }
 
 CObject* CGas::CreateObject() const { return new (std::nothrow) CGas; }
 
@@ -200,6 +201,6 @@ bool CGas::AI(int32_t s) {
   }
 }
 
-int32_t CGas::GetThrowKind() { return 5; }  // thrown, a gas bomb
+int32_t CGas::GetThrowKind() { return TK_GAS; }
 
-int32_t CGas::GetCarryKind() { return 5; }
+int32_t CGas::GetCarryKind() { return TK_GAS; }

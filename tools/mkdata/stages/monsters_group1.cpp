@@ -14,8 +14,9 @@ void Ledge(Level& level, int fromCol, int toCol, int row) { level.Fill(fromCol, 
 int CellX(int col) { return col * kTileSize + kTileSize / 2; }
 int Feet(int row) { return row * kTileSize - 1; }
 
-// Row 8 is 96 px above the path: ledges there leave its band clear.
-constexpr int kLedgeRow = 8;
+// Row 9's top is 96 px above the path: a jump (about 105 px) lands the hero
+// on it, and its underside leaves the hero's band over the path clear.
+constexpr int kLedgeRow = 9;
 
 void Stage010301(Level& level) {
   // A pen over the start for the hopping pirate: walls four cells high at both
