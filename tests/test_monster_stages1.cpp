@@ -1,6 +1,8 @@
-// The first group's own demo stage in its real stage frame with the real hero
-// steered by a scripted pad: every placed monster is made, the stage runs
-// 3000 ticks, and the hero stomps, grabs and throws its monsters.
+// The first group's monsters in their demo stages, each in its real stage
+// frame with the real hero: every placed monster is made and stays where it
+// can play while the hero walks the path; in the group's own stage the hero,
+// steered by a scripted pad, stomps, grabs and throws its monsters for 3000
+// ticks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "engine/platform/controller.h"
 #include "engine/platform/sound.h"
 #include "engine/res/script.h"
+#include "game/actors/bomb_enemies.h"
 #include "game/actors/game_context.h"
 #include "game/actors/land_enemies1.h"
 #include "game/actors/player.h"
@@ -23,6 +26,7 @@
 #include "game/screens/game_frame.h"
 #include "game/screens/progress.h"
 #include "tests/demo_data_dir.h"
+#include "tests/stage_actor_world.h"
 #include "tests/test_support.h"
 #include "tools/mkdata/routes.h"
 
@@ -50,6 +54,7 @@ class MonsterStage1 : public ::testing::Test {
   // The stage frame starts as the frame manager starts it: the hero made by
   // its script name on the pad, the script run.
   void Enter(const std::string& stage) {
+    if (frame_) frame_->Exit();
     frame_ = std::make_unique<CGameFrame>();
     frame_->name = stage;
     frame_->view = new C2dTView;
@@ -83,10 +88,7 @@ class MonsterStage1 : public ::testing::Test {
   }
   template <class T>
   std::vector<T*> All() const {
-    std::vector<T*> found;
-    for (CActor* a : context->Actors())
-      if (T* t = dynamic_cast<T*>(a)) found.push_back(t);
-    return found;
+    return ActorsOf<T>(*context);
   }
 
   // The hero falls onto the monster from just above its head.
@@ -182,6 +184,82 @@ TEST_F(MonsterStage1, Stage010301RunsWithTheHeroAmongItsMonsters) {
   }
   EXPECT_TRUE(fakehost::Boxes().empty());
   EXPECT_EQ(All<CFly>().size(), 1u) << "the fly never dies";
+}
+
+// Each stage makes the monsters its script places, and a probe hero walking
+// the path for 600 ticks loses none of them to a pit or the water.
+TEST_F(MonsterStage1, EveryPlacedMonsterIsMadeAndStays) {
+  struct Row {
+    const char* stage;
+    std::vector<std::pair<const std::type_info*, size_t>> made;
+  } rows[] = {
+      {"010301",
+       {{&typeid(CPirate1), 2}, {&typeid(CPirate2), 1}, {&typeid(CFire), 1}, {&typeid(CRoll), 1},
+        {&typeid(CFly), 1}, {&typeid(CBird), 1}}},
+      {"010401", {{&typeid(CSpark), 1}}},
+      {"020201", {{&typeid(CLaser), 1}, {&typeid(CGas), 1}}},
+      {"040101", {{&typeid(CBubble), 1}}},
+      {"050201", {{&typeid(CPirate1), 1}, {&typeid(CBoom), 1}, {&typeid(CSBoom), 1}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.stage);
+    Enter(row.stage);
+    auto count = [&](const std::type_info& type) {
+      size_t n = 0;
+      for (CActor* a : context->Actors()) n += typeid(*a) == type ? 1 : 0;
+      return n;
+    };
+    for (const auto& [type, n] : row.made) EXPECT_EQ(count(*type), n) << type->name();
+    for (int tick = 0; tick < 600; ++tick) {
+      hero->x = static_cast<float>(mkdata::kStartX + tick * 8 / 5);
+      hero->hp = std::max(hero->hp, 3);
+      Tick(0);
+    }
+    for (const auto& [type, n] : row.made) EXPECT_EQ(count(*type), n) << type->name() << " after 600 ticks";
+  }
+}
+
+TEST_F(MonsterStage1, LandMonstersOf010301StayWhereTheyCanPlay) {
+  Enter("010301");
+  std::vector<float> ledgeY;
+  for (CEnemy* e : All<CPirate1>()) ledgeY.push_back(e->y);
+  ASSERT_EQ(All<CPirate2>().size(), 1u);
+  CEnemy* hopper = All<CPirate2>().front();
+  const float penX = hopper->x;
+  CEnemy* fly = All<CFly>().front();
+  const float flyY = fly->y;
+  CEnemy* roll = All<CRoll>().front();
+  const float rollY = roll->y;
+  CEnemy* fire = All<CFire>().front();
+  const float fireY = fire->y;
+  // The probe walks the path slowly, waking every monster on the way.
+  for (int tick = 0; tick < 600; ++tick) {
+    hero->x = static_cast<float>(mkdata::kStartX + tick * 8 / 5);
+    hero->hp = std::max(hero->hp, 3);
+    Tick(0);
+  }
+  // The walking pirates stood, walked and stopped at their ledges' ends.
+  std::vector<CPirate1*> pirates = All<CPirate1>();
+  ASSERT_EQ(pirates.size(), 2u);
+  for (size_t i = 0; i < pirates.size(); ++i) EXPECT_NEAR(pirates[i]->y, ledgeY[i], 1.0f) << i;
+  EXPECT_NEAR(hopper->x, penX, 48.0f) << "the hopper stays in its pen";
+  EXPECT_EQ(fly->y, flyY);
+  EXPECT_NEAR(roll->y, rollY, 1.0f) << "the roller stays on its ledge";
+  EXPECT_NEAR(fire->y, fireY, 1.0f) << "the fire spitter stays on its ledge";
+}
+
+TEST_F(MonsterStage1, SparkOf010401CirclesItsBlock) {
+  Enter("010401");
+  ASSERT_EQ(All<CSpark>().size(), 1u);
+  CSpark* spark = All<CSpark>().front();
+  EXPECT_EQ(spark->facing, CSpark::kDown);
+  const float x = spark->x, y = spark->y;
+  hero->x = x;  // under the block, in reach of the spark's whole round
+  for (int lap = 0; lap < 2; ++lap) {
+    for (int tick = 0; tick < 12 * 34; ++tick) Tick(0);
+    EXPECT_EQ(spark->x, x);
+    EXPECT_EQ(spark->y, y);
+  }
 }
 
 }  // namespace
