@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/core/resource_table.h"
 #include "engine/res/act.h"
 #include "engine/res/script.h"
 #include "tests/demo_data_dir.h"
@@ -22,23 +20,10 @@
 
 namespace {
 
-CAct LoadAct(const std::string& name) {
-  CAct act;
-  const std::vector<uint8_t> bytes = ScratchDir::Read(DemoDataDir::Folder() / name);
-  EXPECT_TRUE(act.LoadBytes(bytes.data(), bytes.size(), name)) << name;
-  return act;
-}
-
+// The "load" lines of global.ini as a set, for look-ups.
 std::set<std::pair<std::string, std::string>> GlobalLoads() {
-  std::set<std::pair<std::string, std::string>> loads;
-  std::ifstream in(DemoDataDir::Folder() / "global.ini");
-  std::string line;
-  while (std::getline(in, line)) {
-    std::vector<std::string> words;
-    Tokenize(line, &words);
-    if (words.size() >= 3 && words[0] == "load") loads.emplace(words[1], words[2]);
-  }
-  return loads;
+  const auto loads = DemoDataDir::GlobalLoads();
+  return std::set<std::pair<std::string, std::string>>(loads.begin(), loads.end());
 }
 
 int Frames(const CAct& act, int action) {
@@ -57,21 +42,21 @@ TEST(FurnitureData, SetsHoldTheActionsAndFramesTheFurniturePlays) {
     SCOPED_TRACE(set.name);
     EXPECT_TRUE(loads.count({"spr", std::string(set.name) + ".spr"}));
     EXPECT_TRUE(loads.count({"act", std::string(set.name) + ".act"}));
-    const CAct act = LoadAct(std::string(set.name) + ".act");
+    const CAct act = DemoDataDir::LoadAct(std::string(set.name) + ".act");
     EXPECT_EQ(act.actionCount, set.actions);
     for (int a = 0; a < act.actionCount; ++a) EXPECT_GT(Frames(act, a), 0) << a;
   }
   // The door of world 5 opens and closes over several frames.
-  const CAct st5 = LoadAct("st5ani.act");
+  const CAct st5 = DemoDataDir::LoadAct("st5ani.act");
   EXPECT_GT(Frames(st5, 1), 1);
   EXPECT_GT(Frames(st5, 2), 1);
   // From the shared sets: the fruits' still frames 0..7, the sign's still
   // frame 5, and every other picture the pickups, boxes and blocks show.
-  const CAct statics = LoadAct("static.act");
+  const CAct statics = DemoDataDir::LoadAct("static.act");
   EXPECT_GE(Frames(statics, 15), 8);
   EXPECT_GE(Frames(statics, 25), 6);
   for (int a : {10, 11, 12, 16, 17, 18, 19, 21, 22, 23, 24}) EXPECT_GT(Frames(statics, a), 0) << a;
-  const CAct effects = LoadAct("effect.act");
+  const CAct effects = DemoDataDir::LoadAct("effect.act");
   for (int a : {1, 3, 6, 10, 11, 13, 17, 18, 19, 20, 21, 22, 23, 25, 26}) EXPECT_GT(Frames(effects, a), 0) << a;
   for (const char* wave : {"effect1.wav", "artbox.wav", "info.wav", "tileboom.wav", "sw.wav", "spring.wav",
                            "window.wav", "sp-open.wav"})
