@@ -1,9 +1,12 @@
-// The furniture of the demo stages in their real stage frames, met by a
+// The furniture of the demo stages in their real stage frames. First with a
 // scripted stand-in hero that moves as the hero does on the path: the switch
 // on the path is stepped on and both doors are up before the hero reaches
 // them, the boss gates drop onto the path behind it, the spring throws it,
 // a thrown monster breaks the bricks and opens the boxes, the platforms keep
-// clear of the path and the door of world 5 opens as the hero passes.
+// clear of the path and the door of world 5 opens as the hero passes. Then
+// with the hero itself, steered by its pad: it collects, presses the switch,
+// passes both risen doors, is shut in by the boss gates, bounces on the
+// spring and rides a platform, and a thrown monster opens a gift box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "engine/2d/tview_2d.h"
+#include "engine/platform/controller.h"
 #include "engine/core/resource_table.h"
 #include "engine/platform/sound.h"
 #include "game/actors/blocks.h"
@@ -19,6 +23,10 @@
 #include "game/actors/gift_box.h"
 #include "game/actors/movetile.h"
 #include "game/actors/pickups.h"
+#include "game/actors/player.h"
+#include "game/actors/player_state.h"
+#include "game/actors/throw_actor.h"
+#include "game/actors/throw_kind.h"
 #include "game/actors/stage_effect.h"
 #include "game/screens/game_frame.h"
 #include "game/screens/progress.h"
@@ -249,6 +257,144 @@ TEST_F(FurnitureRooms, TheWorldFiveDoorOpensAsTheHeroWalksThrough) {
   EXPECT_EQ(Played("sp-open.wav"), 1);
   EXPECT_EQ(door->state, DOOR_CLOSED);
   EXPECT_EQ(All<CStageEffect>().size(), 4u);
+}
+
+// The same rooms with the hero: the stage frame makes it, the test steers its pad.
+class FurnitureRoomsWithTheHero : public FurnitureRooms {
+ protected:
+  void EnterWithHero(const std::string& stage) {
+    frame_ = new CGameFrame;
+    frame_->name = stage;
+    frame_->view = new C2dTView;
+    frame_->context = context = new CGameContext;
+    CurrentFrame = frame_;
+    frame_->Init();
+    player = frame_->player.Get();
+    ASSERT_NE(player, nullptr);
+    player->controller = &pad_;
+    ASSERT_TRUE(fakehost::Boxes().empty());
+  }
+  // One tick of the stage with these buttons down.
+  void Play(std::initializer_list<int> buttons = {}) {
+    for (int b = 0; b < kPadButtons; ++b) pad_.raw[b] = 0;
+    for (int b : buttons) pad_.raw[b] = 1;
+    pad_.UpdateButtons();
+    frame_->Update();
+  }
+  // Puts the hero down standing at (x, feet y), its hands empty.
+  void PutHero(float x, float y) {
+    player->x = x;
+    player->y = y;
+    player->vx = player->vy = 0.0f;
+    player->airborne = true;
+    player->SetState(PS_FALL);
+  }
+
+  CPlayer* player = nullptr;
+  CController pad_;
+};
+
+TEST_F(FurnitureRoomsWithTheHero, CollectsPressesTheSwitchPassesTheDoorsAndIsShutIn) {
+  EnterWithHero("010201");
+  CSwitch* sw = All<CSwitch>().at(0);
+  const std::vector<CDoor*> doors = All<CDoor>();
+  const std::vector<CBossBlock1*> gates = All<CBossBlock1>();
+  ASSERT_EQ(doors.size(), 2u);
+  ASSERT_EQ(gates.size(), 2u);
+  int ticks = 0;
+  while (player->x < 1040.0f && ticks < 600) {
+    Play({PB_RIGHT});
+    ++ticks;
+  }
+  ASSERT_GE(player->x, 1040.0f) << "stopped at x " << player->x;
+  EXPECT_EQ(GameState.coinsTaken, 8) << "the path's coins";
+  EXPECT_EQ(sw->state, 1);
+  EXPECT_TRUE(GameState.SwitchSet(sw->switchIndex));
+  EXPECT_EQ(player->hp, kPlayerStartHp) << "nothing hurt it";
+  for (int i = 0; i < 40; ++i) Play();
+  for (CDoor* door : doors) EXPECT_EQ(door->state, 2) << "both rose all the way";
+  for (CBossBlock1* gate : gates) {
+    EXPECT_EQ(gate->state, 2);
+    EXPECT_EQ(context->IsSolidAt(static_cast<int32_t>(gate->x), mkdata::kGroundY - 1), 2);
+  }
+  // Shut in: walking back it stops at the gates.
+  for (int i = 0; i < 120; ++i) Play({PB_LEFT});
+  EXPECT_GT(player->x, gates.back()->x);
+}
+
+TEST_F(FurnitureRoomsWithTheHero, BouncesOnTheSpringUpToTheLedge) {
+  EnterWithHero("010201");
+  CSpring* spring = All<CSpring>().at(0);
+  PutHero(spring->x - 60.0f, spring->y - 20.0f);  // on the shelf, left of the spring
+  for (int i = 0; i < 20; ++i) Play();
+  ASSERT_FALSE(player->airborne);
+  // Onto the spring; thrown up beside the ledge, then over onto it.
+  for (int i = 0; i < 40 && !(player->airborne && player->vy < 0.0f); ++i) Play({PB_RIGHT});
+  EXPECT_EQ(Played("spring.wav"), 1);
+  EXPECT_EQ(player->state, PS_RISE);
+  float highest = player->y;
+  for (int i = 0; i < 60 && player->vy < 0.0f; ++i) {
+    Play(player->y < 80.0f ? std::initializer_list<int>{PB_RIGHT} : std::initializer_list<int>{});
+    highest = std::min(highest, player->y);
+  }
+  EXPECT_LT(highest, 80.0f) << "the spring throws it above the ledge, out of a jump's reach";
+  for (int i = 0; i < 60; ++i) Play(player->x < 364.0f ? std::initializer_list<int>{PB_RIGHT} : std::initializer_list<int>{});
+  EXPECT_FALSE(player->airborne);
+  EXPECT_EQ(static_cast<int>(player->y), 95) << "it stands on the ledge";
+}
+
+TEST_F(FurnitureRoomsWithTheHero, RidesAPlatform) {
+  EnterWithHero("020101");
+  CMovetile* tile = nullptr;
+  for (CMovetile* t : All<CMovetile>())
+    if (t->kind == 0) tile = t;
+  ASSERT_NE(tile, nullptr);
+  PutHero(tile->x, tile->y - 30.0f);
+  int rode = 0;
+  float offset = 0.0f;
+  const float startX = tile->x;
+  for (int i = 0; i < 120; ++i) {
+    Play();
+    if (player->onPlatform && player->platform.GetActor() == tile) {
+      if (rode == 0) offset = player->x - tile->x;
+      // It follows the platform's step of the tick before, standing on it.
+      if (rode > 0) EXPECT_NEAR(player->x - tile->x, offset, 2.0f);
+      if (rode > 0) EXPECT_EQ(player->y, tile->y);
+      ++rode;
+    }
+  }
+  EXPECT_GT(rode, 100);
+  EXPECT_LT(tile->x, startX - 150.0f) << "carried a long way";
+  EXPECT_EQ(tile->rideTimer, 5) << "stomped every tick it is ridden";
+}
+
+TEST_F(FurnitureRoomsWithTheHero, ATestThrowOpensABoxAndThePathPickupsAreCollected) {
+  EnterWithHero("010101");
+  const int32_t lives = GameState.lives;
+  int ticks = 0;
+  while (player->x < 900.0f && ticks < 400) {
+    Play({PB_RIGHT});
+    ++ticks;
+  }
+  EXPECT_EQ(GameState.coinsTaken, 5);
+  EXPECT_EQ(GameState.lives, lives + 1) << "the extra life";
+  EXPECT_GE(GameState.score, 400) << "the fruit";
+  EXPECT_EQ(Played("power.wav"), 1);
+  // A monster thrown at the extra-life box on the first floor.
+  CBox* box = nullptr;
+  for (CBox* b : All<CBox>())
+    if (b->content == 4) box = b;
+  ASSERT_NE(box, nullptr);
+  CThrow* thrown = dynamic_cast<CThrow*>(context->CreateActor("throw"));
+  ASSERT_NE(thrown, nullptr);
+  thrown->Setup(box->x - 60.0f, box->y - 1.0f, 1, TK_FIRE);
+  const ActorRef<CThrow> ref(thrown);
+  for (int i = 0; i < 30 && box->state == SIGN_WAITING; ++i) Play();
+  EXPECT_EQ(box->state, SIGN_STRUCK);
+  EXPECT_EQ(Played("artbox.wav"), 1);
+  EXPECT_EQ(All<C1up>().size(), 1u);
+  EXPECT_TRUE(!ref || ref->state == THROW_DROPPING) << "it bounced off";
+  EXPECT_EQ(box->hits, 0);
 }
 
 }  // namespace

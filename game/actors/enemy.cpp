@@ -8,9 +8,10 @@
 #include "engine/platform/sound.h"
 #include "game/actors/actor_physics.h"
 #include "game/actors/game_context.h"
-#include "game/actors/stage_helpers.h"
 #include "game/actors/part.h"
 #include "game/actors/pickups.h"
+#include "game/actors/stage_helpers.h"
+#include "game/actors/throw_kind.h"
 
 static const RegisterActor<CEnemy> kRegEnemy("enemy");
 
@@ -167,9 +168,10 @@ bool CEnemy::AI(int32_t s) {
   return true;
 }
 
-int32_t CEnemy::GetThrowKind() { return 1; }  // thrown, every enemy is a fire shot unless it says otherwise
+// Thrown, every enemy flies as fire unless it says otherwise.
+int32_t CEnemy::GetThrowKind() { return TK_FIRE; }
 
-int32_t CEnemy::GetCarryKind() { return 0; }
+int32_t CEnemy::GetCarryKind() { return TK_NONE; }
 
 bool CEnemy::IsSupportedAt(int32_t dy) {
   const C2dContext* context = Get2dContext();
