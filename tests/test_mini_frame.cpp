@@ -296,6 +296,47 @@ TEST_P(MiniShape, F1FreezesTheGameAndEscapeDoesNothing) {
   ReleaseDirectDraw();
 }
 
+// A frame whose files are all missing draws nothing and plays nothing, and
+// still runs its course to the world map.
+TEST_P(MiniShape, MissingResourcesDrawAndPlayNothing) {
+  const ShapeRow& row = GetParam();
+  GetGlobalResourceTable().ClearResources();
+  datakit::SaveText(std::string(row.frame) + ".ini", "set track 17\n");
+  CMiniFrame* frame = StartRow();
+  const size_t sounds = fakehost::SoundsPlayed().size();
+  auto drawsNothing = [&] {
+    DrawPicture();
+    for (int y = 0; y < 480; y += 3)
+      for (int x = 0; x < 640; x += 3)
+        if (buffer.At(x, y) != 0) return false;
+    return true;
+  };
+  EXPECT_TRUE(drawsNothing());
+  ThroughHelp();
+  Step(30);
+  EXPECT_TRUE(drawsNothing());
+  EnterEnd();
+  row.win(frame);
+  while (frame->running) {
+    Step();
+    EXPECT_TRUE(drawsNothing()) << frame->timer;
+  }
+  EXPECT_EQ(fakehost::SoundsPlayed().size(), sounds);
+  EXPECT_EQ(TheFrameManager.Next(), row.worldMap);
+}
+
+// Without an active pad nothing is pressed: the help box stays, and nothing breaks.
+TEST_P(MiniShape, NoActivePadPressesNothing) {
+  CMiniFrame* frame = StartRow();
+  ActivePad = nullptr;
+  Step(100);
+  EXPECT_EQ(frame->state, MS_HELP);
+  DrawPicture();
+  EnterEnd();
+  Step(402);
+  EXPECT_FALSE(frame->running);
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, MiniShape, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<ShapeRow>& info) { return std::string(info.param.name); });
 
