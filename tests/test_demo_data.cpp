@@ -59,7 +59,8 @@ TEST(DemoData, LatinFontHoldsLatin1WithBlankControlCodes) {
 TEST(DemoData, EveryLoadedFileExists) {
   const auto& dir = DemoDataDir::Folder();
   std::vector<std::string> inis = {"global.ini", "vuqlogo.ini", "title.ini", "staff.ini", "opening.ini", "ending.ini",
-                                   "theme1.ini", "theme2.ini", "theme3.ini", "theme4.ini", "theme5.ini"};
+                                   "theme1.ini", "theme2.ini", "theme3.ini", "theme4.ini", "theme5.ini",
+                                   "mini1.ini",  "mini2.ini"};
   for (const char* stage : kStageFrames) inis.push_back(std::string(stage) + ".ini");
   for (const std::string& ini : inis) {
     SCOPED_TRACE(ini);
@@ -79,7 +80,8 @@ TEST(DemoData, EveryLoadedFileExists) {
   }
   for (const char* track : {"track02.wav", "track03.wav", "track04.wav", "track05.wav", "track06.wav", "track07.wav",
                             "track08.wav", "track09.wav", "track10.wav", "track11.wav", "track12.wav", "track13.wav",
-                            "track14.wav", "track15.wav", "track16.wav"})
+                            "track14.wav", "track15.wav", "track16.wav", "track17.wav", "track18.wav",
+                            "track19.wav", "track20.wav"})
     EXPECT_TRUE(std::filesystem::exists(dir / "music" / track)) << track;
 }
 

@@ -79,7 +79,7 @@ bool WriteSoccerSprites(const DemoContext& demo) {
   SpriteSheet sheet;
   // 0 the ball at rest, 1 rolling (once, long enough for the way to the goal).
   sheet.AddStandingFrame(0, sheet.AddPicture(Ball(0)));
-  for (int f = 0; f < 32; ++f) sheet.AddStandingFrame(1, sheet.AddPicture(Ball(f)));
+  for (int f = 0; f < 48; ++f) sheet.AddStandingFrame(1, sheet.AddPicture(Ball(f)));
   // 2 a barrier, 3 the goal, 4 the goal when scored.
   sheet.AddStandingFrame(2, sheet.AddPicture(Barrier()));
   sheet.AddStandingFrame(3, sheet.AddPicture(Goal(0)));
