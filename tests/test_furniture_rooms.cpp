@@ -14,56 +14,28 @@
 #include <utility>
 #include <vector>
 
-#include "engine/2d/tview_2d.h"
 #include "engine/platform/controller.h"
-#include "engine/core/resource_table.h"
-#include "engine/platform/sound.h"
 #include "game/actors/blocks.h"
-#include "game/actors/game_context.h"
 #include "game/actors/gift_box.h"
 #include "game/actors/movetile.h"
 #include "game/actors/pickups.h"
-#include "game/actors/player.h"
 #include "game/actors/player_state.h"
+#include "game/actors/stage_effect.h"
 #include "game/actors/throw_actor.h"
 #include "game/actors/throw_kind.h"
-#include "game/actors/stage_effect.h"
-#include "game/screens/game_frame.h"
-#include "game/screens/progress.h"
-#include "tests/demo_data_dir.h"
-#include "tests/stage_actor_world.h"
+#include "tests/demo_stage.h"
 #include "tools/mkdata/routes.h"
 
 namespace {
 
-class FurnitureRooms : public ::testing::Test {
+class FurnitureRooms : public DemoStageTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(DemoDataDir::Ready());
-    ResetEngineGlobals();
-    ResetProgress();
-    ASSERT_EQ(InitSound(), 1);
-    GetGlobalResourceTable().LoadGlobalIni("global.ini");
-  }
-  void TearDown() override {
-    if (frame_) frame_->Exit();
-    CurrentFrame = nullptr;
-    delete frame_;
-    GetGlobalResourceTable().ClearResources();
-    ReleaseSound();
-    ResetProgress();
-    ResetEngineGlobals();
-  }
-
-  // Starts a stage frame as the frame manager does, with the stand-in hero
-  // standing on the path at the start.
+  // The stage with a stand-in hero standing on the path at the start in place
+  // of the hero, which leaves the players list: the furniture sees only the
+  // stand-in, and the hero stands idle at the start.
   void Enter(const std::string& stage) {
-    frame_ = new CGameFrame;
-    frame_->name = stage;
-    frame_->view = new C2dTView;
-    frame_->context = context = new CGameContext;
-    CurrentFrame = frame_;
-    frame_->Init();
+    EnterStage(stage);
+    context->players.clear();
     hero = new TestHero;
     hero->Init();
     hero->width = 25.0f;
@@ -72,14 +44,9 @@ class FurnitureRooms : public ::testing::Test {
     hero->y = mkdata::kGroundY - 1;
     context->AddActor(hero);
     context->players.push_back(hero);
-    ASSERT_TRUE(fakehost::Boxes().empty());
   }
   void Tick(int n = 1) {
-    for (int i = 0; i < n; ++i) frame_->Update();
-  }
-  template <class T>
-  std::vector<T*> All() const {
-    return ActorsOf<T>(*context);
+    for (int i = 0; i < n; ++i) Play();
   }
   // The hero's head and its two wall probes ahead (x + 10 at y - 16, x + 12 at
   // y - 32) meet no block.
@@ -116,18 +83,7 @@ class FurnitureRooms : public ::testing::Test {
     return thrown;
   }
 
-  // How often the sound of that file was played, told by its samples.
-  static int Played(const std::string& name) {
-    const std::vector<uint8_t> samples = DemoDataDir::SoundSamples(name);
-    int n = 0;
-    for (int id : fakehost::SoundsPlayed()) n += fakehost::SoundBytes(id) == samples ? 1 : 0;
-    return n;
-  }
-
-  CGameFrame* frame_ = nullptr;
-  CGameContext* context = nullptr;
   TestHero* hero = nullptr;
-  DemoDataDir demo_;
 };
 
 TEST_F(FurnitureRooms, TheMainRoutePressesTheSwitchPassesBothDoorsAndIsShutIn) {
@@ -260,28 +216,9 @@ TEST_F(FurnitureRooms, TheWorldFiveDoorOpensAsTheHeroWalksThrough) {
 }
 
 // The same rooms with the hero: the stage frame makes it, the test steers its pad.
-class FurnitureRoomsWithTheHero : public FurnitureRooms {
+class FurnitureRoomsWithTheHero : public DemoStageTest {
  protected:
-  void EnterWithHero(const std::string& stage) {
-    frame_ = new CGameFrame;
-    frame_->name = stage;
-    frame_->view = new C2dTView;
-    frame_->context = context = new CGameContext;
-    CurrentFrame = frame_;
-    frame_->Init();
-    player = frame_->player.Get();
-    ASSERT_NE(player, nullptr);
-    player->controller = &pad_;
-    ASSERT_TRUE(fakehost::Boxes().empty());
-  }
-  // One tick of the stage with these buttons down.
-  void Play(std::initializer_list<int> buttons = {}) {
-    for (int b = 0; b < kPadButtons; ++b) pad_.raw[b] = 0;
-    for (int b : buttons) pad_.raw[b] = 1;
-    pad_.UpdateButtons();
-    frame_->Update();
-  }
-  // Puts the hero down standing at (x, feet y), its hands empty.
+  // Puts the hero down in the air at (x, feet y), its hands empty.
   void PutHero(float x, float y) {
     player->x = x;
     player->y = y;
@@ -289,13 +226,10 @@ class FurnitureRoomsWithTheHero : public FurnitureRooms {
     player->airborne = true;
     player->SetState(PS_FALL);
   }
-
-  CPlayer* player = nullptr;
-  CController pad_;
 };
 
 TEST_F(FurnitureRoomsWithTheHero, CollectsPressesTheSwitchPassesTheDoorsAndIsShutIn) {
-  EnterWithHero("010201");
+  EnterStage("010201");
   CSwitch* sw = All<CSwitch>().at(0);
   const std::vector<CDoor*> doors = All<CDoor>();
   const std::vector<CBossBlock1*> gates = All<CBossBlock1>();
@@ -323,7 +257,7 @@ TEST_F(FurnitureRoomsWithTheHero, CollectsPressesTheSwitchPassesTheDoorsAndIsShu
 }
 
 TEST_F(FurnitureRoomsWithTheHero, BouncesOnTheSpringUpToTheLedge) {
-  EnterWithHero("010201");
+  EnterStage("010201");
   CSpring* spring = All<CSpring>().at(0);
   PutHero(spring->x - 60.0f, spring->y - 20.0f);  // on the shelf, left of the spring
   for (int i = 0; i < 20; ++i) Play();
@@ -344,7 +278,7 @@ TEST_F(FurnitureRoomsWithTheHero, BouncesOnTheSpringUpToTheLedge) {
 }
 
 TEST_F(FurnitureRoomsWithTheHero, RidesAPlatform) {
-  EnterWithHero("020101");
+  EnterStage("020101");
   CMovetile* tile = nullptr;
   for (CMovetile* t : All<CMovetile>())
     if (t->kind == 0) tile = t;
@@ -369,7 +303,7 @@ TEST_F(FurnitureRoomsWithTheHero, RidesAPlatform) {
 }
 
 TEST_F(FurnitureRoomsWithTheHero, ATestThrowOpensABoxAndThePathPickupsAreCollected) {
-  EnterWithHero("010101");
+  EnterStage("010101");
   const int32_t lives = GameState.lives;
   int ticks = 0;
   while (player->x < 900.0f && ticks < 400) {
