@@ -1,5 +1,5 @@
 // The cost of one picture: a stage view with three tile layers and 100
-// sprites, the RLE blit alone, and the host's palette conversion.
+// sprites, and the RLE blit alone.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -10,7 +10,6 @@
 #include "engine/2d/tview_2d.h"
 #include "engine/core/frame.h"
 #include "engine/host/fake/fake_host.h"
-#include "engine/host/sdl/palette_convert.h"
 #include "engine/platform/blend_table.h"
 #include "engine/platform/display.h"
 #include "engine/platform/game_palette.h"
@@ -136,18 +135,5 @@ void BM_RleBlitClipped(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RleBlitClipped);
-
-void BM_HostPaletteConversion(benchmark::State& state) {
-  std::vector<uint8_t> plane(704 * 480);
-  for (size_t i = 0; i < plane.size(); ++i) plane[i] = static_cast<uint8_t>(i * 31);
-  host::Rgb palette[256];
-  for (int i = 0; i < 256; ++i) palette[i] = host::Rgb{uint8_t(i), uint8_t(i / 2), uint8_t(255 - i)};
-  std::vector<uint32_t> out(640 * 480);
-  for (auto _ : state) {
-    sdlhost::ConvertIndexedToArgb(plane.data(), 704, palette, 640, 480, out.data());
-    benchmark::DoNotOptimize(out.data());
-  }
-}
-BENCHMARK(BM_HostPaletteConversion)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -210,6 +210,65 @@ TEST(RleBlitTest, EdgeCasesOfThePlacement) {
   }
 }
 
+// Runs are copied and filled in fixed-size moves that overlap inside the run:
+// every length 1..255, at every offset of a 16-byte line, touches exactly its
+// own pixels, in a holed row (between two transparent pixels) and in a solid
+// frame (every row one opaque run, drawn without decoding), clipped or not.
+TEST(RleBlitTest, RunsOfEveryLengthTouchOnlyTheirPixels) {
+  for (int i = 0; i < 256 * 256; ++i) TheBlendTable[i] = static_cast<uint8_t>((i * 7 + i / 256) % 256);
+  for (int n = 1; n <= 255; ++n) {
+    const Bytes holed = Cat({{0}, Ramp(n, n), {0}, Ramp(n, 3 * n), {0}});
+    const Bytes solid = Ramp(n * 3, n);
+    struct Frame {
+      const Bytes* px;
+      int w, h;
+      bool solid;
+    } frames[] = {{&holed, 2 * n + 3, 1, false}, {&solid, n, 3, true}};
+    for (const Frame& fr : frames) {
+      RleFrame f;
+      EncodeRleFrame(f, fr.px->data(), fr.w, fr.h);
+      ASSERT_EQ(f.solid, fr.solid) << n;
+      for (auto [x, y] : std::vector<std::pair<int, int>>{
+               {100 + n % 16, 100}, {-(n / 2), 479 - fr.h / 2}, {640 - fr.w + n / 3, -1}, {0, 0}}) {
+        for (Mode mode : {Mode::Copy, Mode::Fill, Mode::Blend}) {
+          TargetBuffer got(0xEE), want(0xEE);
+          if (mode == Mode::Copy) BlitRleFrame(f, got.Target(), x, y);
+          if (mode == Mode::Fill) BlitRleFrameFilled(f, got.Target(), x, y, 77);
+          if (mode == Mode::Blend) BlitRleFrameBlended(f, got.Target(), x, y);
+          ReferenceBlit(*fr.px, fr.w, fr.h, false, want, x, y, mode, 77);
+          ASSERT_TRUE(got.GuardsIntact()) << n << " at " << x << "," << y;
+          ASSERT_TRUE(got == want) << "run " << n << " solid " << fr.solid << " at " << x << "," << y << " mode "
+                                   << int(mode);
+        }
+        if (x >= 0 && y >= 0 && x + fr.w <= 640 && y + fr.h <= 480) {
+          TargetBuffer got(0xEE), want(0xEE);
+          BlitRleFrameUnclipped(f, got.Target(), x, y);
+          ReferenceBlit(*fr.px, fr.w, fr.h, false, want, x, y, Mode::Copy, 0);
+          ASSERT_TRUE(got == want) << "unclipped run " << n << " solid " << fr.solid;
+        }
+      }
+    }
+  }
+}
+
+// A frame is solid only when every row is one run of the whole width: a 0
+// pixel or a row wider than 255 (split runs) makes it a decoded frame again.
+TEST(RleBlitTest, OnlyFramesOfWholeRowRunsAreSolid) {
+  RleFrame f;
+  EncodeRleFrame(f, Ramp(32 * 32).data(), 32, 32);
+  EXPECT_TRUE(f.solid);
+  Bytes holed = Ramp(32 * 32);
+  holed[500] = 0;
+  EncodeRleFrame(f, holed.data(), 32, 32);
+  EXPECT_FALSE(f.solid);
+  EncodeRleFrame(f, Ramp(256 * 2).data(), 256, 2);
+  EXPECT_FALSE(f.solid);
+  EncodeRleFrameMirrored(f, Ramp(255 * 2).data(), 255, 2);
+  EXPECT_TRUE(f.solid);
+  f.Free();
+  EXPECT_FALSE(f.solid);
+}
+
 TEST(RleBlitTest, NothingIsDrawnWithoutPixelsOrStream) {
   const Bytes px = Ramp(16);
   RleFrame f;

@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libx11-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   ffmpeg unifont xvfb xauth x11-apps imagemagick sox netpbm
+  xfonts-base xdotool  # SDL draws its message boxes with the X core fonts; the box test answers them
   clang libclang-rt-dev
 )
 missing=()

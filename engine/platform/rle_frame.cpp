@@ -1,16 +1,19 @@
 #include "engine/platform/rle_frame.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "engine/platform/blend_table.h"
+#include "engine/platform/run_copy.h"
 
 void RleFrame::Free() {
   delete[] data;
   data = nullptr;
   size = 0;
+  solid = false;
 }
 
 namespace {
@@ -51,7 +54,7 @@ void EncodeRow(std::vector<uint8_t>& out, int width, PixelAt at) {
   }
 }
 
-void Store(RleFrame& frame, const std::vector<uint8_t>& stream, int width, int height) {
+void Store(RleFrame& frame, const std::vector<uint8_t>& stream, int width, int height, bool opaque) {
   frame.Free();
   frame.width = 0;
   frame.height = 0;
@@ -63,13 +66,16 @@ void Store(RleFrame& frame, const std::vector<uint8_t>& stream, int width, int h
   }
   frame.width = width;
   frame.height = height;
+  // No 0 pixel and no run split at 255: each row is (0, width, pixels).
+  frame.solid = opaque && frame.data && width <= 255 &&
+                frame.size == static_cast<uint32_t>(height) * static_cast<uint32_t>(width + 2);
 }
 
 template <bool kMirrored>
 void Encode(RleFrame& frame, const uint8_t* pixels, int width, int height) {
   std::vector<uint8_t> stream;
   if (width < 0 || height < 0 || (!pixels && width > 0 && height > 0)) {
-    Store(frame, stream, 0, 0);
+    Store(frame, stream, 0, 0, false);
     return;
   }
   stream.reserve(static_cast<size_t>(width + 2) * static_cast<size_t>(height));
@@ -80,7 +86,8 @@ void Encode(RleFrame& frame, const uint8_t* pixels, int width, int height) {
     else
       EncodeRow(stream, width, [&](int i) { return row[i]; });
   }
-  Store(frame, stream, width, height);
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  Store(frame, stream, width, height, count > 0 && std::memchr(pixels, 0, count) == nullptr);
 }
 
 // Walks one row of the stream from `s`, handing each literal run that falls on
@@ -137,6 +144,19 @@ void DrawRowsUnclipped(const RleFrame& f, uint8_t* d, int pitch, Put put) {
   }
 }
 
+// A solid frame's rows clipped to the screen, each row's visible part in one
+// run. (x, y) is known to leave some of the frame within reach of the screen.
+template <class Put>
+void BlitSolid(const RleFrame& f, const DrawTarget& t, int x, int y, Put put) {
+  const int top = y < 0 ? -y : 0, bottom = std::min(f.height, kTargetHeight - y);
+  const int left = x < 0 ? -x : 0, right = std::min(f.width, kTargetWidth - x);
+  if (top >= bottom || left >= right) return;
+  const size_t stride = static_cast<size_t>(f.width) + 2;
+  const uint8_t* s = f.data + 2 + static_cast<size_t>(top) * stride + left;
+  uint8_t* d = t.pixels + static_cast<ptrdiff_t>(y + top) * t.pitch + (x + left);
+  for (int r = top; r < bottom; ++r, s += stride, d += t.pitch) put(d, s, right - left);
+}
+
 template <class Put>
 void Blit(const RleFrame& f, const DrawTarget& t, int x, int y, Put put) {
   if (!t.pixels || !f.data || f.width <= 0 || f.height <= 0) return;
@@ -144,6 +164,10 @@ void Blit(const RleFrame& f, const DrawTarget& t, int x, int y, Put put) {
   const int64_t right = int64_t(x) + f.width;
   const int64_t bottom = int64_t(y) + f.height;
   if (right < 0 || bottom < 0 || x > kTargetWidth || y > kTargetHeight) return;
+  if (f.solid) {
+    BlitSolid(f, t, x, y, put);
+    return;
+  }
   if (x > 0 && right < kTargetWidth && y > 0 && bottom < kTargetHeight) {
     DrawRowsUnclipped(f, t.pixels + static_cast<ptrdiff_t>(y) * t.pitch + x, t.pitch, put);
     return;
@@ -161,18 +185,11 @@ void Blit(const RleFrame& f, const DrawTarget& t, int x, int y, Put put) {
 }
 
 struct Copy {
-  void operator()(uint8_t* d, const uint8_t* s, int n) const {
-    // Sprite runs are mostly short: a plain loop beats a library call there.
-    if (n < 16) {
-      for (int i = 0; i < n; ++i) d[i] = s[i];
-    } else {
-      std::memcpy(d, s, static_cast<size_t>(n));
-    }
-  }
+  void operator()(uint8_t* d, const uint8_t* s, int n) const { CopyRun(d, s, n); }
 };
 struct Fill {
   uint8_t colour;
-  void operator()(uint8_t* d, const uint8_t*, int n) const { std::memset(d, colour, static_cast<size_t>(n)); }
+  void operator()(uint8_t* d, const uint8_t*, int n) const { FillRun(d, colour, n); }
 };
 struct Blend {
   void operator()(uint8_t* d, const uint8_t* s, int n) const { BlendSpan(d, s, n); }
@@ -207,5 +224,8 @@ void BlitRleFrameUnclipped(const RleFrame& frame, const DrawTarget& target, int 
     BlitRleFrame(frame, target, x, y);
     return;
   }
-  DrawRowsUnclipped(frame, target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + x, target.pitch, Copy{});
+  if (frame.solid)
+    BlitSolid(frame, target, x, y, Copy{});
+  else
+    DrawRowsUnclipped(frame, target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + x, target.pitch, Copy{});
 }

@@ -22,6 +22,10 @@ class RleFrame {
   int32_t height = 0;
   uint8_t* data = nullptr;  // exactly `size` bytes, owned
   uint32_t size = 0;
+  // Every row is one opaque run of the whole width (skip 0, count, pixels),
+  // so row r's pixels start at 2 + r * (width + 2) and the blits address rows
+  // directly instead of decoding them one after the other.
+  bool solid = false;
 };
 
 // Encodes width x height bytes (rows top to bottom, 0 transparent). A size

@@ -1,0 +1,79 @@
+// The real host's message box under a virtual X server: it opens with the X
+// core fonts, is found by its caption, answered with Return, and the game goes
+// on. Needs xdotool (tools/install-deps.sh).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "engine/host/host.h"
+
+namespace {
+
+std::string Run(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+  }
+  return out;
+}
+
+// Waits up to ten seconds for a window captioned `caption`, then gives it the
+// keyboard and presses Return. True when the window was found.
+bool AnswerBoxWithReturn(const std::string& caption) {
+  for (int i = 0; i < 200; ++i) {
+    // SDL names its box in UTF-8 only, which xdotool's search does not read.
+    const std::string id = Run("xwininfo -root -tree | awk '$2 == \"\\\"" + caption + "\\\":\" {print $1}' | tail -n 1");
+    if (!id.empty() && id != "\n") {
+      const std::string window = id.substr(0, id.find('\n'));
+      Run("xdotool windowfocus --sync " + window + " 2>/dev/null; xdotool key --clearmodifiers Return");
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(SdlBox, TheBoxOpensIsAnsweredWithReturnAndTheGameGoesOn) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under a virtual X server";
+  ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool is missing: tools/install-deps.sh";
+  unsetenv("QOR_NO_BOXES");
+  ASSERT_TRUE(host::CreateMainWindow(host::WindowMode::Windowed, "Qor", 640, 480));
+  ASSERT_TRUE(host::DisplayOpen());
+  std::future<bool> answered = std::async(std::launch::async, [] { return AnswerBoxWithReturn("Error"); });
+  const auto start = std::chrono::steady_clock::now();
+  ::testing::internal::CaptureStderr();
+  host::ShowMessageBox("Error", "Not a WAV");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(answered.get()) << "no window captioned Error appeared";
+  // A box that could not open would return at once and say why.
+  EXPECT_EQ(said.find("could not be shown"), std::string::npos) << said;
+  EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1));
+  // The game goes on: it still pumps, draws and presents.
+  std::vector<uint8_t> picture(640 * 480, 1);
+  host::Rgb palette[256];
+  host::PresentIndexed(picture.data(), 640, palette);
+  host::PumpOneMessage();
+  host::DisplayClose();
+  host::DestroyMainWindow();
+}
+
+TEST(SdlBox, WithTheSwitchEveryBoxGoesToStderrAndIsAnsweredAtOnce) {
+  setenv("QOR_NO_BOXES", "1", 1);
+  ASSERT_TRUE(host::CreateMainWindow(host::WindowMode::Windowed, "Qor", 640, 480));
+  ::testing::internal::CaptureStderr();
+  // "File Open Error" box of a frame: EUC-KR text shown as UTF-8.
+  host::ShowMessageBox("Error", "\xC0\xE1\xBD\xC3");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "Error: \xEC\x9E\xA0\xEC\x8B\x9C\n");
+  host::DestroyMainWindow();
+  unsetenv("QOR_NO_BOXES");
+}
