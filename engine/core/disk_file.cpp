@@ -1,51 +1,11 @@
 #include "engine/core/disk_file.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/host/host.h"
 
 namespace fs = std::filesystem;
-
-static bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-std::string ResolveDataPath(const std::string& name) {
-  std::string path = name;
-  std::replace(path.begin(), path.end(), '\\', '/');
-  std::error_code ec;
-  if (path.empty() || fs::exists(path, ec)) return path;
-
-  // Walk the components, matching each one ignoring case.
-  fs::path wanted(path);
-  fs::path found = wanted.is_absolute() ? wanted.root_path() : fs::path(".");
-  for (const fs::path& part : wanted.relative_path()) {
-    fs::path exact = found / part;
-    if (fs::exists(exact, ec)) {
-      found = exact;
-      continue;
-    }
-    bool matched = false;
-    for (fs::directory_iterator it(found, ec), end; !ec && it != end; it.increment(ec)) {
-      if (SameIgnoringCase(it->path().filename().string(), part.string())) {
-        found = it->path();
-        matched = true;
-        break;
-      }
-    }
-    if (!matched) return path;
-  }
-  std::string result = found.lexically_normal().string();
-  return result;
-}
 
 bool DiskFile::Open(const std::string& path, int mode) {
   Close();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data_path.h"
+
 class DiskFile {
  public:
   enum Mode { kRead = 0, kCreate = 1 };
@@ -37,10 +39,6 @@ class DiskFile {
   std::FILE* file_ = nullptr;
 };
 
-// Finds a data file as the original platform did: the exact name first, then
-// one that matches ignoring letter case, with '\' read as '/'. Returns the path
-// to open, or the name as given (with '/' separators) when nothing matches.
-std::string ResolveDataPath(const std::string& name);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string* bytes);

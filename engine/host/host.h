@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace host {
 
@@ -111,12 +113,13 @@ void SoundStop(int id);
 void SoundDestroy(int id);
 
 // --- CD music stand-in ------------------------------------------------------
-// Track N is music/trackNN.(ogg|flac|wav|mp3) under the working directory.
 // The device has an open and a closed state, as a CD drive has: opening fails
 // without an audio device, and a closed device plays nothing.
 bool MusicOpen();
 void MusicClose();
-bool MusicPlayTrack(int track);
+// Plays track N once from the first of `files` that loads; the game names the
+// files (found as every data file is), the host tells their kind by ending.
+bool MusicPlayTrack(int track, const std::vector<std::string>& files);
 bool MusicIsPlaying();
 void MusicStop();
 

@@ -276,7 +276,7 @@ void MusicClose() {
   S().musicPlaying = false;
 }
 
-bool MusicPlayTrack(int track) {
+bool MusicPlayTrack(int track, const std::vector<std::string>& files) {
   FakeState& s = S();
   s.musicCommands.push_back("play " + std::to_string(track));
   if (!s.musicOpen || s.missingTracks.count(track)) {

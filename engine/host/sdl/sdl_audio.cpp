@@ -157,18 +157,20 @@ void MusicClose() {
   A().musicOpen = false;
 }
 
-bool MusicPlayTrack(int track) {
+bool MusicPlayTrack(int track, const std::vector<std::string>& files) {
   AudioState& a = A();
   if (!a.musicOpen || track < 1 || track > 99) return false;
   a.music.reset();
   static const struct {
     const char* ending;
     Mix_MusicType type;
-  } kKinds[] = {{"ogg", MUS_OGG}, {"flac", MUS_FLAC}, {"wav", MUS_WAV}, {"mp3", MUS_MP3}};
-  for (const auto& kind : kKinds) {
-    char path[32];
-    std::snprintf(path, sizeof path, "music/track%02d.%s", track, kind.ending);
-    a.music.reset(OpenMusicFile(path, kind.type));
+  } kKinds[] = {{".ogg", MUS_OGG}, {".flac", MUS_FLAC}, {".wav", MUS_WAV}, {".mp3", MUS_MP3}};
+  for (const std::string& path : files) {
+    for (const auto& kind : kKinds) {
+      const size_t n = SDL_strlen(kind.ending);
+      if (path.size() >= n && SDL_strcasecmp(path.c_str() + path.size() - n, kind.ending) == 0)
+        a.music.reset(OpenMusicFile(path, kind.type));
+    }
     if (a.music) break;
   }
   if (!a.music) return false;
