@@ -317,7 +317,7 @@ TEST_F(GdiMovieTest, TheMoviesColoursAreSetAtTheStartWhenNoSampleIsShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fakehost::AddMovie("movie8.avi", EightBitMovie(320, 240, c.samples));
-    fakehost::KeyAt(fakehost::Now(), 0x1B, c.escape);
+    fakehost::KeyAt(fakehost::Now(), host::kVkEscape, c.escape);
     TheGamePalette.SetPaletteEntries(ramp_, 0, 255);
     TheFrameManager.RunFrames("opening");
     EXPECT_TRUE(fakehost::Boxes().empty());
