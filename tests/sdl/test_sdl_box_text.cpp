@@ -29,6 +29,10 @@ TEST(SdlBoxText, UndecodableBytesAreShownAsTheirValues) {
     testing::internal::CaptureStderr();
     host::ShowMessageBox("\xBF\xA1\xB7\xAF", c.text);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, std::string("\xEC\x97\x90\xEB\x9F\xAC: ") + c.shown + "\n");
+    const size_t lineEnd = said.find('\n');
+    EXPECT_EQ(said.substr(0, lineEnd == std::string::npos ? said.size() : lineEnd + 1),
+              std::string("\xEC\x97\x90\xEB\x9F\xAC: ") + c.shown + "\n");
+    // Without a display the box cannot open: the host says why.
+    EXPECT_EQ(said.find("(the message box could not be shown: ", lineEnd), lineEnd + 1) << said;
   }
 }

@@ -19,7 +19,8 @@ if [ -z "${QOR_IN_XVFB:-}" ]; then
 fi
 shim="$build/first_picture.so"
 cd "$data"
-QOR_T0_NS=$(date +%s%N) LD_PRELOAD="$shim" "$build/$program" "$@" 2>/tmp/measure-cpu.$$ &
+# A machine without a sound card would stop at the sound box: the dummy driver stands in.
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} QOR_T0_NS=$(date +%s%N) LD_PRELOAD="$shim" "$build/$program" "$@" 2>/tmp/measure-cpu.$$ &
 pid=$!
 hz=$(getconf CLK_TCK)
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo 0; }
