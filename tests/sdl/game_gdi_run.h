@@ -67,14 +67,16 @@ inline std::vector<uint32_t> Screenshot(const std::string& windowName, const std
   return pixels;
 }
 
-// Starts game_gdi in the demo data on `display` (the current one when empty),
-// silent, with its stderr in `errors` when that is given; -1 on failure.
-inline pid_t StartGameGdi(const std::string& display, const std::string& errors) {
+// Starts game_gdi in the demo data (or in `folder` when given) on `display`
+// (the current one when empty), silent, with its stderr in `errors` when that
+// is given; -1 on failure.
+inline pid_t StartGameGdi(const std::string& display, const std::string& errors, const fs::path& folder = {}) {
   const fs::path program = ProgramBesideTests("game_gdi");
   if (!DemoDataDir::Ready() || !fs::exists(program)) return -1;
+  const fs::path where = folder.empty() ? DemoDataDir::Folder() : folder;
   const pid_t child = fork();
   if (child != 0) return child;
-  if (chdir(DemoDataDir::Folder().c_str()) != 0) _exit(90);
+  if (chdir(where.c_str()) != 0) _exit(90);
   if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
   if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(92);
   // A machine without a sound card still runs the game silently.
