@@ -32,6 +32,8 @@
 #include "engine/res/wave.h"
 #include "game/actors/basket_actors.h"
 #include "game/actors/blocks.h"
+#include "game/actors/boss1.h"
+#include "game/actors/boss2.h"
 #include "game/actors/bullet.h"
 #include "game/actors/enemy.h"
 #include "game/actors/game_actor.h"
@@ -117,6 +119,10 @@ TEST(RegistryContents, ActorNames) {
       {"spring", typeid(CSpring).name()},
       {"bossblock1", typeid(CBossBlock1).name()},
       {"bossblock2", typeid(CBossBlock2).name()},
+      {"boss1", typeid(CBoss1).name()},
+      {"boss1jako", typeid(CBoss1Jako).name()},
+      {"boss2", typeid(CBoss2).name()},
+      {"boss2tail", typeid(CBoss2Tail).name()},
       {"gate", typeid(CDoor).name()},
       {"gate2", typeid(CDoor2).name()},
       {"stef", typeid(CStageEffect).name()},
@@ -181,6 +187,7 @@ TEST(RegistryContents, Classes) {
       typeid(CThemePoint).name(),
       typeid(CBox).name(), typeid(CInfo).name(), typeid(CBrick).name(), typeid(CBombBrick).name(),
       typeid(CSwitch).name(), typeid(CSpring).name(), typeid(CBossBlock1).name(), typeid(CBossBlock2).name(),
+      typeid(CBoss1).name(), typeid(CBoss1Jako).name(), typeid(CBoss2).name(), typeid(CBoss2Tail).name(),
       typeid(CDoor).name(), typeid(CDoor2).name(), typeid(CStageEffect).name(), typeid(CSt2ef1).name(),
       typeid(CSt3ef1).name(), typeid(CSt3ef2).name(), typeid(CSt3ef3).name(), typeid(CSt3ef4).name(),
       typeid(CSt3ef5).name(), typeid(CSt3ef6).name(), typeid(CSt3ef7).name(), typeid(CSt5ef1).name(),

@@ -30,13 +30,14 @@ void CEnemy::TouchHero() {
   if (hero && state != ES_DIE) hero->OnEvent(this, EV_CONTACT, 0, 0, 0);
 }
 
-void CEnemy::TakeThrowHit() {
+bool CEnemy::TakeThrowHit() {
   CGameContext* context = GetGameContext();
   CGameActor* thrown = context ? context->FindThrowHit(this) : nullptr;
-  if (!thrown) return;
+  if (!thrown) return false;
   // Also while dying, on every tick the two overlap.
   DropStarItems(this, 6);
   thrown->OnEvent(this, EV_CONTACT, 0, 0, 0);
+  return true;
 }
 
 void CEnemy::TakeShotHit() {

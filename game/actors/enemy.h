@@ -47,8 +47,9 @@ class CEnemy : public CGameActor {
   // The steps of Update, for the enemies whose own update varies them.
   // Sends EV_CONTACT to a touching hero unless dying.
   void TouchHero();
-  // A thrown monster that overlaps drops six star items and gets EV_CONTACT.
-  void TakeThrowHit();
+  // A thrown monster that overlaps drops six star items and gets EV_CONTACT;
+  // true when one did.
+  bool TakeThrowHit();
   // A hero shot that overlaps gets EV_CONTACT.
   void TakeShotHit();
   // Dies more than 30 pixels below the stage's "waterlevel" unless held or

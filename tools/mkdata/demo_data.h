@@ -37,6 +37,7 @@ bool WriteEffectData(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteThrowSets(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteFurnitureData(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteMonsters1Data(const DemoContext& demo, datakit::IniSpec* global);
+bool WriteBossData(const DemoContext& demo, datakit::IniSpec* global);
 
 // The CD tracks the demo screens play.
 constexpr int kOpeningTrack = 2;

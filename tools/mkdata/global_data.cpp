@@ -15,6 +15,7 @@ bool WriteGlobalIni(const DemoContext& demo) {
          WriteEffectData(demo, &global) && WriteThrowSets(demo, &global) &&
          WriteFurnitureData(demo, &global) &&
          WriteMonsters1Data(demo, &global) &&
+         WriteBossData(demo, &global) &&
          datakit::SaveIni(demo.Path("global.ini"), global);
 }
 

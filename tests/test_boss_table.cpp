@@ -1,0 +1,154 @@
+// Every boss in one table: made by its script name with its files, size, hit
+// points and first state; the distances at which it wakes; what one flying
+// thrown monster does to it; and the killing hit with the update on which its
+// death clears the stage.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/res/act.h"
+#include "engine/res/spr.h"
+#include "game/actors/boss1.h"
+#include "game/actors/boss2.h"
+#include "tests/boss_world.h"
+
+namespace {
+
+// A hero at (boss x + dx, boss y - dy): awake means the boss changed its
+// state or drew a random number in one update.
+struct WakeProbe {
+  int32_t dx, dy;
+  bool awake;
+};
+
+struct BossRow {
+  const char* name;
+  const std::type_info* type;
+  const char* spr;
+  const char* act;
+  float width, height;
+  int32_t hp;
+  int32_t firstState;
+  std::vector<WakeProbe> wake;
+  // One flying throw into the boss standing in `readyState`.
+  int32_t readyState;
+  int32_t hpLost;
+  int32_t stateAfterHit;
+  int32_t blinkAfterHit;
+  int items;
+  std::vector<std::string> sounds;
+  // The killing throw at `killHp` hit points: the dying state, and the
+  // update, counted from the one that took the hit, that sends the stage
+  // clear and removes the boss.
+  int32_t killHp;
+  int32_t dyingState;
+  int clearUpdate;
+};
+
+std::string RowName(const ::testing::TestParamInfo<BossRow>& info) { return info.param.name; }
+
+class BossTable : public BossWorld, public ::testing::WithParamInterface<BossRow> {
+ protected:
+  CEnemy* Boss(float x) {
+    CEnemy* boss = Monster(GetParam().name, x, kFeet);
+    if (boss) boss->airborne = false;
+    return boss;
+  }
+};
+
+TEST_P(BossTable, MadeByItsScriptName) {
+  const BossRow& row = GetParam();
+  CEnemy* boss = Make<CEnemy>(row.name, 600, static_cast<int32_t>(kFeet));
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(typeid(*boss), *row.type);
+  EXPECT_EQ(static_cast<CRes*>(boss->spr), frame.GetRes(row.spr));
+  EXPECT_EQ(static_cast<CRes*>(boss->act), frame.GetRes(row.act));
+  EXPECT_NE(boss->spr, nullptr);
+  EXPECT_EQ(boss->width, row.width);
+  EXPECT_EQ(boss->height, row.height);
+  EXPECT_EQ(boss->hp, row.hp);
+  EXPECT_EQ(boss->state, row.firstState);
+  EXPECT_EQ(boss->stateTicks, 0);
+  EXPECT_EQ(boss->facing, 0);
+}
+
+TEST_P(BossTable, WakesOnlyWithinItsReach) {
+  for (const WakeProbe& probe : GetParam().wake) {
+    SCOPED_TRACE(testing::Message() << "dx " << probe.dx << ", dy " << probe.dy);
+    context->Clear();
+    context->players.clear();
+    CEnemy* boss = Boss(600.0f);
+    ASSERT_NE(boss, nullptr);
+    AddHero(600.0f + static_cast<float>(probe.dx), kFeet - static_cast<float>(probe.dy));
+    Draws();
+    const int32_t before = boss->state;
+    ASSERT_TRUE(boss->Update());
+    const bool awake = boss->state != before || Draws() > 0;
+    EXPECT_EQ(awake, probe.awake);
+  }
+}
+
+TEST_P(BossTable, AFlyingThrowHitsOnce) {
+  const BossRow& row = GetParam();
+  CEnemy* boss = Boss(600.0f);
+  ASSERT_NE(boss, nullptr);
+  AddHero(1200.0f, kFeet);
+  boss->SetState(row.readyState);
+  ASSERT_NE(FlyingThrow(600.0f, kFeet), nullptr);
+  const int32_t hp = boss->hp;
+  const int items = Items();
+  const std::vector<std::string> soundsBefore = SoundsPlayed();
+  ASSERT_TRUE(boss->Update());
+  EXPECT_EQ(boss->hp, hp - row.hpLost);
+  EXPECT_EQ(boss->state, row.stateAfterHit);
+  EXPECT_EQ(boss->blink, row.blinkAfterHit);
+  EXPECT_EQ(Items() - items, row.items);
+  std::vector<std::string> sounds = SoundsPlayed();
+  sounds.erase(sounds.begin(), sounds.begin() + static_cast<long>(soundsBefore.size()));
+  EXPECT_EQ(sounds, row.sounds);
+  // The throw bounced off and is no weapon any more.
+  ASSERT_TRUE(boss->Update());
+  EXPECT_EQ(boss->hp, hp - row.hpLost);
+  EXPECT_EQ(Items() - items, row.items);
+}
+
+TEST_P(BossTable, TheKillingHitClearsTheStageOnceOnTheUpdateItsDeathGives) {
+  const BossRow& row = GetParam();
+  CEnemy* boss = Boss(600.0f);
+  ASSERT_NE(boss, nullptr);
+  AddHero(1200.0f, kFeet);
+  boss->SetState(row.readyState);
+  boss->hp = row.killHp;
+  ASSERT_NE(FlyingThrow(600.0f, kFeet), nullptr);
+  int update = 1;
+  ASSERT_TRUE(boss->Update());
+  EXPECT_EQ(boss->state, row.dyingState);
+  while (update < 1000 && boss->Update()) {
+    ++update;
+    ASSERT_EQ(StageClears(), 0) << "on update " << update;
+  }
+  ++update;
+  EXPECT_EQ(update, row.clearUpdate);
+  EXPECT_EQ(StageClears(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossTable,
+    ::testing::Values(
+        // A flying throw costs the first boss one hit point and its sound; its
+        // death ends with its 12-frame animation of 5 ticks a frame.
+        BossRow{"boss1", &typeid(CBoss1), "boss1.spr", "boss1.act", 62, 120, 3, B1_WAIT,
+                {{300, 0, true}, {301, 0, false}, {-300, 0, true}, {-301, 0, false}, {300, 400, true}},
+                B1_CHOOSE, 1, B1_HURT, 50, 6, {"boss1hit.wav"},
+                1, B1_DIE, 5 * 12 + 1},
+        // The second boss loses the throw's point and one more, silently; it
+        // dies 150 ticks after the hit.
+        BossRow{"boss2", &typeid(CBoss2), "boss2.spr", "boss2.act", 200, 150, 5, B2_WAIT,
+                {{499, 0, true}, {500, 0, false}, {-499, 0, true}, {-500, 0, false}},
+                B2_STAND, 2, B2_HIT, 50, 6, {},
+                2, B2_DIE, 152}),
+    RowName);
+
+}  // namespace
