@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "engine/core/frame.h"
 #include "engine/res/act.h"
 #include "game/actors/actor_physics.h"
 #include "game/actors/mini2_player.h"
@@ -30,10 +29,6 @@ constexpr float kLostY = 700.0f;
 constexpr int32_t kMissTicks = 100;
 // The ball's box is shrunk by this much on every side for the basket's test.
 constexpr float kBallInset = 10.0f;
-
-void SendToFrame(CObject* sender, int32_t code) {
-  if (CurrentFrame) CurrentFrame->OnEvent(sender, code, 0, 0, 0);
-}
 
 }  // namespace
 
@@ -78,7 +73,7 @@ bool CBall2::Update() {
       if (x > kTurnBackX) facing = 0;
       MoveHorizontal(this);
       ApplyGravity(this);
-      if (y > kLostY) SendToFrame(this, FM_FAIL);
+      if (y > kLostY) TellFrame(this, FM_FAIL);
       if (!airborne) {
         airborne = true;
         vy = kBounce;
@@ -99,11 +94,11 @@ bool CBall2::Update() {
         vy = kBounce;
         SetState(BALL2_ON_FLOOR);
       } else if (stateTicks == kMissTicks) {
-        SendToFrame(this, FM_FAIL);
+        TellFrame(this, FM_FAIL);
       }
       break;
     case BALL2_ON_FLOOR:
-      if (stateTicks == kMissTicks) SendToFrame(this, FM_FAIL);
+      if (stateTicks == kMissTicks) TellFrame(this, FM_FAIL);
       ApplyGravity(this);
       MoveHorizontal(this);
       break;
@@ -184,10 +179,10 @@ void CBasket::TestBall() {
   };
   if (hits(frame->hitBox)) {
     target->OnEvent(this, BALL2_IN_NET, 0, 0, 0);
-    SendToFrame(this, FM_SUCCESS);
+    TellFrame(this, FM_SUCCESS);
   } else if (hits(frame->spawnBox)) {
     target->OnEvent(this, BALL2_ON_RIM, 0, 0, 0);
-    SendToFrame(this, FM_FAIL);
+    TellFrame(this, FM_FAIL);
   }
 }
 

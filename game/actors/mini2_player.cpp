@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "engine/core/frame.h"
 #include "engine/core/saturate.h"
 #include "engine/platform/controller.h"
 #include "engine/platform/sound.h"
@@ -89,7 +88,7 @@ void CMini2Player::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, 
 
 bool CMini2Player::Update() {
   UpdateState();
-  if (y > kLostY && CurrentFrame) CurrentFrame->OnEvent(this, FM_FAIL, 0, 0, 0);
+  if (y > kLostY) TellFrame(this, FM_FAIL);
   MoveHorizontal(this);
   ApplyGravity(this);
   Animate();

@@ -1,6 +1,7 @@
 #include "game/actors/mini_actor.h"
 
 #include "engine/2d/actor_2d.h"
+#include "engine/core/frame.h"
 #include "engine/platform/controller.h"
 #include "game/actors/stage_helpers.h"
 
@@ -50,6 +51,10 @@ bool PushHero(C2dActor* actor, const CController* pad, float p, bool stopWhenNei
   }
   if (stopWhenNeither) actor->vx = 0.0f;
   return false;
+}
+
+void TellFrame(CObject* sender, int32_t code) {
+  if (CurrentFrame) CurrentFrame->OnEvent(sender, code, 0, 0, 0);
 }
 
 void RestartOnCodeZero(C2dActor* actor, int32_t code) {

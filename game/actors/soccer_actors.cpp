@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "engine/core/frame.h"
 #include "game/actors/actor_physics.h"
 #include "game/actors/mini_actor.h"
 #include "game/actors/stage_effect.h"
@@ -43,10 +42,6 @@ enum SoccerAction {
   ACT_BOARD_GOAL = 7,
   ACT_BOARD_BLOCKED = 8,
 };
-
-void SendToFrame(CObject* sender, int32_t code) {
-  if (CurrentFrame) CurrentFrame->OnEvent(sender, code, 0, 0, 0);
-}
 
 }  // namespace
 
@@ -130,7 +125,7 @@ bool CKeep::Update() {
     if (y > kBarrierBand) y = 0.0f;
     if (C2dActor* ball = TouchingHero(this)) {
       ball->OnEvent(this, BALL_BLOCKED, 0, 0, 0);
-      SendToFrame(this, FM_FAIL);
+      TellFrame(this, FM_FAIL);
     }
   }
   Animate();
@@ -152,7 +147,7 @@ void CPost::Init() {
 bool CPost::Update() {
   if (state == 0) {
     if (C2dActor* ball = TouchingHero(this)) {
-      SendToFrame(this, FM_SUCCESS);
+      TellFrame(this, FM_SUCCESS);
       ball->OnEvent(this, BALL_SCORED, 0, 0, 0);
       SetState(1);
       SetAction(ACT_GOAL_SCORED, 3, PM_ONCE, 0);

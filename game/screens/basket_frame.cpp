@@ -28,11 +28,6 @@ const MiniGameInfo kBasketball = {
 // "mini2.spr": frames 0..9 the digits of the baskets made, 10 a ball.
 constexpr int kBallPicture = 10;
 
-template <class T>
-T* Make(C2dContext* context, const char* scriptName) {
-  return context ? dynamic_cast<T*>(context->CreateActor(scriptName)) : nullptr;
-}
-
 }  // namespace
 
 CObject* CMiniFrame2::CreateObject() const { return new (std::nothrow) CMiniFrame2; }
@@ -41,12 +36,11 @@ const MiniGameInfo& CMiniFrame2::Info() const { return kBasketball; }
 
 void CMiniFrame2::Init() {
   C2dFrame::Init();
-  C2dContext* court = dynamic_cast<C2dContext*>(context);
-  ball = Make<CBall2>(court, "ball2");
-  basket = Make<CBasket>(court, "basket");
-  player = Make<CMini2Player>(court, "mini2player");
+  ball = MakeActor<CBall2>("ball2");
+  basket = MakeActor<CBasket>("basket");
+  player = MakeActor<CMini2Player>("mini2player");
   if (CMini2Player* hero = player.Get()) {
-    if (court) C2dContext::AddToList(court->players, hero);
+    AddToPlayers(hero);
     hero->controller = ActivePad;
     hero->ball = ball.Get();
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/2d/actor_2d.h"
 #include "engine/core/frame_manager.h"
 #include "engine/core/saturate.h"
 #include "engine/platform/blend_table.h"
@@ -86,6 +87,10 @@ void CMiniFrame::UpdateEnd() {
   GameState.lives = SaturateToInt32(int64_t{GameState.lives} + Reward());
   if (info.miniGame >= 0 && info.miniGame < kMiniGameCount) GameState.miniGameOpen[info.miniGame] = 0;
   TheFrameManager.ChangeFrame(info.worldMap);
+}
+
+void CMiniFrame::AddToPlayers(C2dActor* actor) {
+  if (C2dContext* field = dynamic_cast<C2dContext*>(context)) C2dContext::AddToList(field->players, actor);
 }
 
 void CMiniFrame::AdvanceTimer() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "engine/2d/context_2d.h"
 #include "engine/2d/frame_2d.h"
 
 class CAct;
@@ -67,6 +68,16 @@ class CMiniFrame : public C2dFrame {
   void UpdateEnd();
   // The last step of every Update.
   void AdvanceTimer();
+  // Makes an actor of the game by script name on the frame's context: null
+  // (and nothing kept) when the name makes no T.
+  template <class T>
+  T* MakeActor(const char* scriptName) {
+    C2dContext* field = dynamic_cast<C2dContext*>(context);
+    return field ? dynamic_cast<T*>(field->CreateActor(scriptName)) : nullptr;
+  }
+  // Appends the actor that the others test for contact to the context's
+  // players, the list's only entry; nothing for null.
+  void AddToPlayers(C2dActor* actor);
 
   // Drawing hooks, called by Draw with the back buffer locked.
   // Before the state's pictures: the game's clock and counters.

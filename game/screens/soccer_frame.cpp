@@ -34,11 +34,6 @@ constexpr int32_t kKickFromTick = 50;
 constexpr int32_t kKickSignTicks = 100;
 constexpr int32_t kGoalPauseTicks = 200;
 
-template <class T>
-T* Make(C2dContext* context, const char* scriptName) {
-  return context ? dynamic_cast<T*>(context->CreateActor(scriptName)) : nullptr;
-}
-
 void Tell(C2dActor* actor, int32_t code) {
   if (actor) actor->OnEvent(nullptr, code, 0, 0, 0);
 }
@@ -51,12 +46,11 @@ const MiniGameInfo& CMiniFrame1::Info() const { return kSoccer; }
 
 void CMiniFrame1::Init() {
   C2dFrame::Init();
-  C2dContext* field = dynamic_cast<C2dContext*>(context);
-  ball = Make<CBall>(field, "ball");
-  if (field && ball) C2dContext::AddToList(field->players, ball.Get());
-  for (ActorRef<CKeep>& keep : keeps) keep = Make<CKeep>(field, "keep");
-  post = Make<CPost>(field, "post");
-  board = Make<CBoard>(field, "board");
+  ball = MakeActor<CBall>("ball");
+  AddToPlayers(ball.Get());
+  for (ActorRef<CKeep>& keep : keeps) keep = MakeActor<CKeep>("keep");
+  post = MakeActor<CPost>("post");
+  board = MakeActor<CBoard>("board");
   StartScreen();
   state = MS_INTRO;
   timer = 0;
