@@ -88,7 +88,6 @@ void CheckStage(const std::string& frame) {
   EXPECT_EQ(files.settings.at("track"), std::to_string(3 + world));
   EXPECT_EQ(files.settings.at("view_width"), "20");
   EXPECT_EQ(files.settings.at("view_height"), "15");
-  EXPECT_GT(std::stoi(files.settings.at("waterlevel")), files.mapAttr.height * 32);
   for (const auto& [type, file] : files.loads)
     EXPECT_TRUE(std::filesystem::exists(DemoDataDir::Folder() / file)) << file;
 
@@ -96,20 +95,27 @@ void CheckStage(const std::string& frame) {
   const mkdata::Route* hint = mkdata::FindRoute(frame, mkdata::RouteKind::Hint);
   const mkdata::Route* fall = mkdata::FindRoute(frame, mkdata::RouteKind::Fall);
   ASSERT_TRUE(main && hint && fall);
+  const bool course = main->course;
   for (const mkdata::Route* r : {main, hint, fall}) {
+    EXPECT_EQ(r->course, course);
     EXPECT_EQ(std::to_string(r->startX), files.settings.at("playerx"));
     EXPECT_EQ(std::to_string(r->startY), files.settings.at("playery"));
-    EXPECT_EQ(r->startY, r->groundY - 1);
+    if (!course) EXPECT_EQ(r->startY, r->groundY - 1);
   }
 
-  // Ground under the path and a clear band above it, from the start to the exit.
+  // Ground under the path and a clear band above it, from the start to the
+  // exit, and no water; a practice stage's path is proven by its replay.
   const int y0 = main->groundY;
-  for (int x = main->startX; x <= main->endX; ++x) {
-    ASSERT_EQ(files.Type(x, y0), 2) << "no ground at x " << x;
-    for (int y = y0 - kBand; y < y0; ++y) ASSERT_EQ(files.Type(x, y), 0) << "solid at " << x << "," << y;
+  if (!course) {
+    EXPECT_GT(std::stoi(files.settings.at("waterlevel")), files.mapAttr.height * 32);
+    for (int x = main->startX; x <= main->endX; ++x) {
+      ASSERT_EQ(files.Type(x, y0), 2) << "no ground at x " << x;
+      for (int y = y0 - kBand; y < y0; ++y) ASSERT_EQ(files.Type(x, y), 0) << "solid at " << x << "," << y;
+    }
   }
   auto inBand = [&](const ScriptRecord* r, int fromX, int toX) {
-    return r->args[0] >= fromX && r->args[0] <= toX && r->args[1] >= y0 - kBand && r->args[1] < y0;
+    const bool banded = course || (r->args[1] >= y0 - kBand && r->args[1] < y0);
+    return r->args[0] >= fromX && r->args[0] <= toX && banded;
   };
 
   // The exit area at the path's end, on the hero's feet row.
@@ -118,7 +124,7 @@ void CheckStage(const std::string& frame) {
     if (e->args[2] != 1) continue;
     ++exits;
     EXPECT_EQ(e->args[0], main->endX);
-    EXPECT_EQ((e->args[1] - 8) / 16, (main->startY - 8) / 16);
+    if (!course) EXPECT_EQ((e->args[1] - 8) / 16, (main->startY - 8) / 16);
     EXPECT_EQ(e->args[3], main->target);
   }
   EXPECT_EQ(exits, 1);
@@ -144,12 +150,14 @@ void CheckStage(const std::string& frame) {
   EXPECT_EQ(signs[0]->args[2], hint->target);
   EXPECT_TRUE(hint->endX > main->startX && hint->endX < main->endX);
 
-  // The pit: left of the start, off the path, no ground in it, a deadly bottom.
-  EXPECT_LT(fall->endX, main->startX);
-  EXPECT_EQ(files.Type(fall->endX, y0), 0);
+  // The pit: left of the start, off the path, no ground in it, a deadly
+  // bottom; a practice stage's fall ends on the first ground under its end.
   int bottom = 0;
   for (int y = y0; y < files.mapAttr.height * 32 && bottom == 0; ++y) bottom = files.Type(fall->endX, y);
   EXPECT_EQ(bottom, 5);
+  if (course) return;
+  EXPECT_LT(fall->endX, main->startX);
+  EXPECT_EQ(files.Type(fall->endX, y0), 0);
   for (int x = fall->endX; x < main->startX; ++x) EXPECT_EQ(files.Type(x, y0 - kBand), 0);
 }
 

@@ -44,10 +44,20 @@ constexpr int32_t kHintTicks = 200;
 constexpr int32_t kFallWalkTicks = 40;
 constexpr int32_t kFallTicks = 300;
 
+// The hint route of "050201" jumps onto the pirate that waits on its path
+// and, bounced off it, comes down under the sign.
+const std::vector<KeyHold> kHint050201Keys = {{kKeyRight, 0, 80}, {kKeyA, 12, 27}, {kKeyA, 85, 95}};
+
 std::vector<Route> MakeRoutes() {
   std::vector<Route> routes;
   int index = 0;
   for (const StageRow& row : kRows) {
+    const std::vector<Route> course = CourseRoutes(row.frame, row.exitTarget, index % kHintCount);
+    if (!course.empty()) {
+      routes.insert(routes.end(), course.begin(), course.end());
+      ++index;
+      continue;
+    }
     Route main{RouteKind::Main, row.frame, kStartX, kGroundY - 1, kGroundY, kExitX,
                {{kKeyRight, 0, kMainTicks}}, row.exitTarget, row.coins, row.gems, kMainTicks};
     // The coins up to the sign are taken on the way to it.
@@ -55,6 +65,7 @@ std::vector<Route> MakeRoutes() {
     Route hint{RouteKind::Hint, row.frame, kStartX, kGroundY - 1, kGroundY, kSignX,
                {{kKeyRight, 0, kHintWalkTicks}, {kKeyA, kHintJumpTick, kHintJumpTick + 10}},
                index % kHintCount, coinsToSign, 0, kHintTicks};
+    if (std::string(row.frame) == "050201") hint.keys = kHint050201Keys;
     Route fall{RouteKind::Fall, row.frame, kStartX, kGroundY - 1, kGroundY, kPitX,
                {{kKeyLeft, 0, kFallWalkTicks}}, 0, 0, 0, kFallTicks};
     routes.push_back(main);

@@ -15,7 +15,7 @@
 //   groundY   the y of the path's ground surface: the first solid pixel row.
 //   endX      where the route ends: the exit area's x (Main), the sign's x
 //             (Hint), the pit's middle (Fall).
-//   keys      KeyHold rows: the virtual key (0x25 Left, 0x27 Right, 0x11 A) is
+//   keys      KeyHold rows: the virtual key (0x25 Left, 0x27 Right, 0x26 Up, 0x11 A) is
 //             down for the stage's update ticks [from, to), counted from 0 at
 //             the first update of the stage.
 //   target    Main: the exit area's target, a stage index (the next sub-stage)
@@ -26,6 +26,12 @@
 //             hero's 40-pixel band over the path between startX and endX).
 //   tickLimit the update tick by which the route has done what it does (the
 //             exit reached, the hint shown, the hero fallen into the pit).
+//   course    true for the hero's practice stages "010202" and "010203", which
+//             lay their own routes (course_routes.cpp): their path is no flat
+//             ground (ceiling, wall, hazards, drops, a pool, doors, slopes, a
+//             cliff), the start may hang over the ground, the fall route ends
+//             on deadly ground wherever it lies, and the pickups are counted
+//             along the whole way; only the replay by keys proves the path.
 // The path between the pit and the exit is flat ground at groundY with nothing
 // solid in the 40 pixels above it; the sign's underside is above that band.
 #pragma once
@@ -56,11 +62,17 @@ struct Route {
   int32_t coins;
   int32_t gems;
   int32_t tickLimit;
+  bool course = false;
 };
 
 constexpr int kKeyLeft = 0x25;
 constexpr int kKeyRight = 0x27;
 constexpr int kKeyA = 0x11;
+constexpr int kKeyUp = 0x26;
+
+// The three routes of a practice stage (empty for any other frame), with the
+// exit target of its table row and its hint.
+std::vector<Route> CourseRoutes(const std::string& frame, int32_t exitTarget, int32_t hintId);
 
 // Every route, stage frames in the frame table's order, Main, Hint, Fall each.
 const std::vector<Route>& Routes();

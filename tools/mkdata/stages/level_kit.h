@@ -18,10 +18,13 @@ constexpr int kTileSize = 32;
 // Collision types of the cells.
 enum CellType : uint8_t {
   kCellEmpty = 0,
+  kCellFloor = 1,   // ground that is no wall: walked up onto, swum into
   kCellGround = 2,
   kCellHarm = 3,    // hurts the hero standing on it
   kCellSink = 4,    // the hero sinks
   kCellDeadly = 5,  // the bottom of a pit: the hero dies
+  kCellSlopeLeft = 6,   // ground that falls to the left: slides speed up leftwards
+  kCellSlopeRight = 7,  // ground that falls to the right
 };
 
 // One cell: the tile shown in the middle layer and the collision mask and type.

@@ -33,7 +33,12 @@ Level BaseStage(const std::string& frame) {
   for (int i = 0; i < main->gems; ++i) level.Add("gem", {kFirstGemX + 64 * i, kGroundY - 4});
   level.Add("info", {kSignX, kSignY, hint->target}, "the sign's underside is above the hero's head");
   level.Add("event", {kExitX, kGroundY - 1, 1, main->target}, "exit");
+  AddStageIni(level, main->startX, main->startY);
+  return level;
+}
 
+void AddStageIni(Level& level, int32_t startX, int32_t startY) {
+  const int world = level.World();
   level.Load("pal", "demo.pal");
   level.Load("backtile", WorldBackTileFile(world));
   level.Load("backmap", WorldBackMapFile(world));
@@ -47,8 +52,8 @@ Level BaseStage(const std::string& frame) {
   level.Set("back_ratiox", "0");
   level.Set("back_ratioy", "0");
   level.Set("track", StageTrack(world));
-  level.Set("playerx", main->startX);
-  level.Set("playery", main->startY);
+  level.Set("playerx", startX);
+  level.Set("playery", startY);
   // Friction below 1 lets the walk reach its top speed of 4.
   level.Set("std_gravity", "0.5");
   level.Set("max_gravity", "8");
@@ -56,7 +61,6 @@ Level BaseStage(const std::string& frame) {
   level.Set("earth_friction", "0.5");
   // Below the map: no water in the base stages.
   level.Set("waterlevel", kStageHeightTiles * kTileSize + 200);
-  return level;
 }
 
 }  // namespace mkdata

@@ -5,6 +5,7 @@
 // A stage's own file starts from it and adds what its stage shows.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "tools/mkdata/stages/level_kit.h"
@@ -17,5 +18,9 @@ int StageWorld(const std::string& frame);
 int StageTrack(int world);
 
 Level BaseStage(const std::string& frame);
+// The ini of a stage: its world's tiles and track, its own map, masks and
+// script, the view, the hero's start and the physics; a stage that wants other
+// settings sets them again afterwards.
+void AddStageIni(Level& level, int32_t startX, int32_t startY);
 
 }  // namespace mkdata

@@ -62,6 +62,47 @@ Canvas BlockTile(const WorldLook& look) {
   return c;
 }
 
+// Whether a mask of "stage.ta" is solid at a pixel of its cell.
+bool MaskAt(uint8_t mask, int x, int y) {
+  switch (mask) {
+    case kMaskSolid:
+      return true;
+    case kMaskRise:
+      return y >= 31 - x;
+    case kMaskFall:
+      return y >= x;
+    case kMaskStep2:
+      return y >= 2;
+    case kMaskStep12:
+      return y >= 12;
+    case kMaskStep20:
+      return y >= 20;
+    default:
+      return false;
+  }
+}
+
+datakit::Bytes MaskBytes(uint8_t mask) {
+  datakit::Bytes bytes(datakit::kTileBytes, 0);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) bytes[static_cast<size_t>(y * 32 + x)] = MaskAt(mask, x, y) ? 1 : 0;
+  return bytes;
+}
+
+// The ground tile cut to a mask's shape, with the grass on its surface.
+Canvas ShapedGround(const WorldLook& look, uint8_t mask) {
+  Canvas c = GroundTile(look, false);
+  for (int x = 0; x < 32; ++x) {
+    int top = 32;
+    for (int y = 31; y >= 0 && MaskAt(mask, x, y); --y) top = y;
+    for (int y = 0; y < 32; ++y) {
+      if (y < top) c.Set(x, y, kBlack);
+      else if (y < top + 6) c.Set(x, y, Shade(look.top, y < top + 2 ? 12 : 8));
+    }
+  }
+  return c;
+}
+
 Canvas Background(int world, const WorldLook& look) {
   Canvas c(640, 480);
   c.VerticalRamp(0, 480, Shade(look.skyHigh, 5), Shade(look.skyLow, 12));
@@ -102,13 +143,15 @@ bool WriteWorldTiles(const DemoContext& demo) {
     datakit::TileSetSpec tiles;
     tiles.tiles = {datakit::Bytes(datakit::kTileBytes, 0), TileBytes(GroundTile(look, true)),
                    TileBytes(GroundTile(look, false)), TileBytes(SpikeTile(look)), TileBytes(BlockTile(look))};
+    for (uint8_t mask : {kMaskRise, kMaskFall, kMaskStep2, kMaskStep12, kMaskStep20})
+      tiles.tiles.push_back(TileBytes(ShapedGround(look, mask)));
     if (!datakit::SaveTileSet(demo.Path(WorldTileFile(world)), tiles)) return false;
     if (!SaveTileLayer(demo.dir, WorldBackTileFile(world), WorldBackMapFile(world),
                        CutIntoTiles(Background(world, look))))
       return false;
   }
   datakit::TileSetSpec masks;
-  masks.tiles = {datakit::Bytes(datakit::kTileBytes, 0), datakit::Bytes(datakit::kTileBytes, 1)};
+  for (uint8_t mask = kMaskEmpty; mask <= kMaskStep20; ++mask) masks.tiles.push_back(MaskBytes(mask));
   return datakit::SaveTileAttr(demo.Path(kStageMaskFile), masks);
 }
 

@@ -20,11 +20,21 @@ enum WorldTile : uint16_t {
   kTileGround = 2,
   kTileSpikes = 3,
   kTileBlock = 4,
+  kTileRise = 5,    // ground rising to the right, one cell per cell
+  kTileFall = 6,    // ground falling to the right
+  kTileStep2 = 7,   // ground whose surface lies 2, 12 or 20 px below the cell's top
+  kTileStep12 = 8,
+  kTileStep20 = 9,
 };
 
 // Masks of "stage.ta".
 constexpr uint8_t kMaskEmpty = 0;
 constexpr uint8_t kMaskSolid = 1;
+constexpr uint8_t kMaskRise = 2;  // solid where y >= 31 - x
+constexpr uint8_t kMaskFall = 3;  // solid where y >= x
+constexpr uint8_t kMaskStep2 = 4;  // rows 2..31 solid
+constexpr uint8_t kMaskStep12 = 5;
+constexpr uint8_t kMaskStep20 = 6;
 
 constexpr LevelCell kGroundTopCell{kTileGroundTop, kMaskSolid, kCellGround};
 constexpr LevelCell kGroundCell{kTileGround, kMaskSolid, kCellGround};
