@@ -11,9 +11,11 @@
 #include "game/actors/game_context.h"
 #include "game/screens/basket_frame.h"
 #include "game/screens/game_frame.h"
+#include "game/screens/jump_frame.h"
 #include "game/screens/logo_frame.h"
 #include "game/screens/soccer_frame.h"
 #include "game/screens/staff_frame.h"
+#include "game/screens/star_coin_frame.h"
 #include "game/screens/staff_view.h"
 #include "game/screens/startup.h"
 #include "game/screens/theme_context.h"
@@ -36,6 +38,8 @@ TEST(FrameTable, EveryNamedFrameHasItsTypesThreeClasses) {
   const Row others[] = {
       {"mini1", &typeid(CMiniFrame1), &typeid(C2dTView), &typeid(C2dContext)},
       {"mini2", &typeid(CMiniFrame2), &typeid(C2dTView), &typeid(C2dContext)},
+      {"mini3", &typeid(CMiniFrame3), &typeid(C2dTView), &typeid(C2dContext)},
+      {"mini4", &typeid(CMiniFrame4), &typeid(C2dTView), &typeid(C2dContext)},
       {"vuqlogo", &typeid(CLogoFrame), &typeid(C2dView), &typeid(CContext)},
       {"title", &typeid(CTitleFrame), &typeid(CTitleView), &typeid(CContext)},
       {"opening", &typeid(CAviFrame), &typeid(CView), &typeid(CContext)},
@@ -60,7 +64,7 @@ TEST(FrameTable, EveryNamedFrameHasItsTypesThreeClasses) {
     EXPECT_TRUE(frame->context->IsKindOf(*row.contextClass));
   }
   EXPECT_EQ(TheFrameManager.Frames().size(), rows.size());
-  EXPECT_EQ(rows.size(), 54u);  // with the last two mini games, 56
+  EXPECT_EQ(rows.size(), 56u);
   // Names that the progress code can reach but no frame answers to.
   EXPECT_EQ(TheFrameManager.FindFrame("theme6"), nullptr);
   ResetEngineGlobals();

@@ -11,7 +11,9 @@
 
 #include "engine/platform/display.h"
 #include "game/screens/basket_frame.h"
+#include "game/screens/jump_frame.h"
 #include "game/screens/soccer_frame.h"
+#include "game/screens/star_coin_frame.h"
 #include "tests/mini_frame_probe.h"
 
 namespace {
@@ -50,6 +52,14 @@ const ShapeRow kRows[] = {
      [](CMiniFrame* f) { dynamic_cast<CMiniFrame1*>(f)->goals = 4; }, 2, 2, nullptr, false},
     {"basketball", "mini2", "theme2", 1, {"start.wav"}, nullptr, true, 500, 17, kNoClock, kNoClock,
      [](CMiniFrame* f) { dynamic_cast<CMiniFrame2*>(f)->baskets = 3; }, 2, 2, "finscor.wav", true},
+    {"starcoins", "mini3", "theme3", 2, {"start.wav"}, "info.wav", false, 310, 15, kNoClock, kNoClock,
+     [](CMiniFrame* f) {
+       auto* stars = dynamic_cast<CMiniFrame3*>(f);
+       stars->caught = stars->spawned = 7;
+     },
+     1, 1, "finscor.wav", false},
+    {"jump", "mini4", "theme4", 3, {}, "start.wav", false, 310, 15, 180, 180,
+     [](CMiniFrame* f) { dynamic_cast<CMiniFrame4*>(f)->countdown = 12; }, 1, 1, "success.wav", false},
 };
 
 class MiniShape : public MiniFrameProbe, public ::testing::WithParamInterface<ShapeRow> {

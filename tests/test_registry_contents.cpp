@@ -39,7 +39,10 @@
 #include "game/actors/game_actor.h"
 #include "game/actors/game_context.h"
 #include "game/actors/gift_box.h"
+#include "game/actors/jump_actors.h"
 #include "game/actors/mini2_player.h"
+#include "game/actors/mini3_player.h"
+#include "game/actors/mini4_player.h"
 #include "game/actors/movetile.h"
 #include "game/actors/bomb_enemies.h"
 #include "game/actors/land_enemies1.h"
@@ -47,15 +50,18 @@
 #include "game/actors/pickups.h"
 #include "game/actors/soccer_actors.h"
 #include "game/actors/stage_effect.h"
+#include "game/actors/star_coin_actors.h"
 #include "game/actors/player.h"
 #include "game/actors/player_bullet.h"
 #include "game/actors/throw_actor.h"
 #include "game/screens/basket_frame.h"
 #include "game/screens/game_frame.h"
+#include "game/screens/jump_frame.h"
 #include "game/screens/logo_frame.h"
 #include "game/screens/soccer_frame.h"
 #include "game/screens/staff_frame.h"
 #include "game/screens/staff_view.h"
+#include "game/screens/star_coin_frame.h"
 #include "game/screens/theme_context.h"
 #include "game/screens/theme_frame.h"
 #include "game/screens/theme_player.h"
@@ -161,6 +167,13 @@ TEST(RegistryContents, ActorNames) {
       {"ball2", typeid(CBall2).name()},
       {"basket", typeid(CBasket).name()},
       {"mini2player", typeid(CMini2Player).name()},
+      {"minicoin", typeid(CMiniCoin).name()},
+      {"minibomb", typeid(CMiniBomb).name()},
+      {"mini3player", typeid(CMini3Player).name()},
+      {"part2", typeid(CPart2).name()},
+      {"minifly", typeid(CMiniFly).name()},
+      {"mininail", typeid(CMiniNail).name()},
+      {"mini4player", typeid(CMini4Player).name()},
   };
   EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
 }
@@ -199,6 +212,9 @@ TEST(RegistryContents, Classes) {
       typeid(CMiniFrame1).name(), typeid(CBall).name(), typeid(CKeep).name(), typeid(CPost).name(),
       typeid(CBoard).name(), typeid(CMiniFrame2).name(), typeid(CBall2).name(), typeid(CBasket).name(),
       typeid(CMini2Player).name(),
+      typeid(CMiniFrame3).name(), typeid(CMiniCoin).name(), typeid(CMiniBomb).name(), typeid(CMini3Player).name(),
+      typeid(CPart2).name(), typeid(CMiniFrame4).name(), typeid(CMiniFly).name(), typeid(CMiniNail).name(),
+      typeid(CMini4Player).name(),
   };
   std::set<std::string> actual;
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {

@@ -8,9 +8,11 @@
 #include "game/actors/game_context.h"
 #include "game/screens/basket_frame.h"
 #include "game/screens/game_frame.h"
+#include "game/screens/jump_frame.h"
 #include "game/screens/logo_frame.h"
 #include "game/screens/soccer_frame.h"
 #include "game/screens/staff_frame.h"
+#include "game/screens/star_coin_frame.h"
 #include "game/screens/staff_view.h"
 #include "game/screens/theme_context.h"
 #include "game/screens/theme_frame.h"
@@ -40,11 +42,15 @@ void RegisterGameFrames() {
   fm.AddFrameType("themeframe", typeid(CThemeFrame), typeid(C2dDView), typeid(CThemeContext));
   fm.AddFrameType("miniframe1", typeid(CMiniFrame1), typeid(C2dTView), typeid(C2dContext));
   fm.AddFrameType("miniframe2", typeid(CMiniFrame2), typeid(C2dTView), typeid(C2dContext));
+  fm.AddFrameType("miniframe3", typeid(CMiniFrame3), typeid(C2dTView), typeid(C2dContext));
+  fm.AddFrameType("miniframe4", typeid(CMiniFrame4), typeid(C2dTView), typeid(C2dContext));
   fm.AddFrameType("visual", typeid(CAviFrame), typeid(CView), typeid(CContext));
   fm.AddFrameType("staff", typeid(CStaffFrame), typeid(CStaffView), typeid(CContext));
   for (const char* stage : kStageFrames) fm.CreateFrame("standard", stage);
   fm.CreateFrame("miniframe1", "mini1");
   fm.CreateFrame("miniframe2", "mini2");
+  fm.CreateFrame("miniframe3", "mini3");
+  fm.CreateFrame("miniframe4", "mini4");
   fm.CreateFrame("visual", "opening");
   fm.CreateFrame("visual", "ending");
   fm.CreateFrame("logoframe", "vuqlogo");

@@ -1,0 +1,82 @@
+#include "game/actors/mini3_player.h"
+
+#include <new>
+
+#include "engine/platform/sound.h"
+#include "game/actors/actor_physics.h"
+#include "game/actors/mini_actor.h"
+#include "game/screens/frame_message.h"
+
+static const RegisterActor<CMini3Player> kRegMini3Player("mini3player");
+
+namespace {
+
+// "jump.wav" on the press; standing and walking never fall.
+constexpr JumperRules kRules{false, true};
+// The frame hears "hero down" as the number of FM_STAGE_CLEAR.
+constexpr int32_t kHeroDownMessage = FM_STAGE_CLEAR;
+
+}  // namespace
+
+CObject* CMini3Player::CreateObject() const { return new (std::nothrow) CMini3Player; }
+
+void CMini3Player::Init() {
+  C2dActor::Init();
+  SetUpMiniActor(this, "zibbo.spr", "zibbo.act", 35.0f, 50.0f, kMini3StartX, kMini3StartY);
+  facing = mirrored = 1;
+  SetState(JS_STAND);
+}
+
+void CMini3Player::SetState(int32_t s) {
+  SetJumperLook(this, s, &jumpPower);
+  switch (s) {
+    case M3_HIT:
+      SetAction(25, 4, PM_ONCE, 0);
+      airborne = true;
+      vy = -5.0f;
+      break;
+    case M3_DOWN:
+      SetAction(26, 4, PM_ONCE, 0);
+      PlayWave("zibbodie.wav");
+      break;
+    default:
+      break;
+  }
+  C2dActor::SetState(s);
+}
+
+void CMini3Player::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_t c) {
+  switch (code) {
+    case M3_BOMB:
+      if (state != M3_DOWN) SetState(M3_HIT);
+      break;
+    case M3_STOP:
+      SetState(M3_STOPPED);
+      break;
+    default:
+      break;
+  }
+}
+
+bool CMini3Player::Update() {
+  if (!UpdateJumper(this, &jumpPower, controller, kRules)) {
+    switch (state) {
+      case M3_HIT:
+        if (!airborne) {
+          vx = 0.0f;
+          SetState(M3_DOWN);
+          PlayWave("step.wav");
+        }
+        break;
+      case M3_DOWN:
+        if (stateTicks == kMini3DownTicks) TellFrame(this, kHeroDownMessage);
+        break;
+      default:
+        break;
+    }
+  }
+  MoveHorizontal(this);
+  ApplyGravity(this);
+  Animate();
+  return true;
+}

@@ -1,0 +1,35 @@
+// The walk and the jump that the heroes of the star-coin game and the jump
+// game share: stand, walk, a take-off whose power grows while A is held, rise,
+// fall and land. Each hero keeps its own states beyond these six and says
+// where its jump sound plays and whether it can walk off a ledge.
+#pragma once
+
+#include <cstdint>
+
+class C2dActor;
+class CController;
+
+enum JumperState {
+  JS_STAND = 1,
+  JS_WALK = 2,
+  JS_TAKE_OFF = 3,
+  JS_RISE = 4,
+  JS_FALL = 5,
+  JS_LAND = 6,
+};
+
+struct JumperRules {
+  // Standing and walking turn into a fall when the ground is gone.
+  bool fallsOffLedges;
+  // "jump.wav" plays on the press of A; otherwise when the take-off ends.
+  bool jumpSoundOnPress;
+};
+
+// The animation of "zibbo.act" and the extras of the states 1..6; nothing for
+// another state. The caller then sets the state.
+void SetJumperLook(C2dActor* hero, int32_t s, int32_t* jumpPower);
+
+// One tick of the states 1..6, each step in order, a later state change
+// overriding an earlier one (through the hero's own SetState). False, and
+// nothing done, in any other state.
+bool UpdateJumper(C2dActor* hero, int32_t* jumpPower, const CController* pad, const JumperRules& rules);
