@@ -1,10 +1,14 @@
 // The sprite sets and sounds of the first three bosses: the first boss
 // ("boss1"; its minions are drawn from "boss1j", a set of the thrown monsters),
-// the second boss with its tail and shots ("boss2"), loaded by "global.ini".
+// the second boss with its tail and shots ("boss2"), the underwater boss and
+// its parts ("boss3.spr" with "boss3.act" and "boss3j.act"; its rocks are
+// frames of the shared "static" set), loaded by "global.ini".
 // Every action that a state, a shot or the tail takes from a set is in it,
 // with the frames its timed events need.
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -102,6 +106,54 @@ void AddBoss2(const DemoContext& demo, SpriteSheet* sheet) {
   for (; action <= 23; ++action) sheet->AddFrame(action, sheet->AddPicture(ShotPicture(48, kRed)));
 }
 
+// "boss3": 192 x 163, facing left, its bubbles blown from its mouth (the
+// first block). Played once at 3 ticks a frame: 2 and 3 (bubbles on
+// stateTicks 21) need at least 7 frames; 4 is not used.
+constexpr std::array<int32_t, 4> kBoss3Mouth = {-90, -70, 0, 0};
+constexpr int kBoss3Frames[] = {4, 4, 8, 8, 1, 4, 4, 4, 4, 4, 6};
+
+// A part hangs under its point (the parts are the boss's legs and claws) and
+// harms by its frame's second block, which covers its picture.
+constexpr std::array<int32_t, 4> kPartBox = {-20, 0, 20, 48};
+
+Canvas PartPicture(int action, int frame) {
+  Canvas c(40, 48);
+  const int swing = (frame + action) % 4;
+  c.Rect(14, 0, 12, 32 + swing, Shade(kViolet, 7));
+  c.Disc(20, 36 + swing, 10, Shade(kViolet, 11));
+  c.Rect(6 + action * 4, 40 + swing / 2, 8, 6, Shade(kRed, 6));
+  return c;
+}
+
+// The boss's pictures, then the parts': "boss3.act" shows the first,
+// "boss3j.act" (three looping actions) the second. Both tables index one
+// sprite file, so the parts' sheet adds the same pictures in the same order
+// and only its table is kept.
+bool SaveBoss3(const DemoContext& demo) {
+  SpriteSheet boss;
+  SpriteSheet parts;
+  int action = 0;
+  for (int frames : kBoss3Frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      const Canvas picture = BossPicture(demo.font, "S", kSky, action, frame, 192, 163);
+      boss.AddStandingFrame(action, boss.AddPicture(picture), kBoss3Mouth);
+      parts.AddPicture(picture);
+    }
+    ++action;
+  }
+  for (int part = 0; part < 3; ++part) {
+    for (int frame = 0; frame < 4; ++frame) {
+      const Canvas picture = PartPicture(part, frame);
+      boss.AddPicture(picture);
+      parts.AddFrameAt(part, parts.AddPicture(picture), -20, 0, {}, kPartBox);
+    }
+  }
+  if (!boss.Save(demo.dir, "boss3") || !parts.Save(demo.dir, "boss3j")) return false;
+  std::error_code ignored;
+  std::filesystem::remove(std::filesystem::path(demo.dir) / "boss3j.spr", ignored);
+  return true;
+}
+
 // The sounds of these bosses that no other writer makes ("throw.wav",
 // "bomb.wav" and "effect1.wav" are the hero's).
 constexpr DemoSound kBossSounds[] = {
@@ -110,6 +162,7 @@ constexpr DemoSound kBossSounds[] = {
     {"boss1jdie.wav", Wave::Square, 900, 200, 0.25, 0.35}, {"boss2at2.wav", Wave::Saw, 600, 1200, 0.2, 0.4},
     {"boss2move2.wav", Wave::Triangle, 60, 90, 0.4, 0.45}, {"boss2move.wav", Wave::Noise, 0, 0, 0.25, 0.5},
     {"boss2b.wav", Wave::Saw, 100, 300, 0.45, 0.45},       {"boss2la.wav", Wave::Square, 1400, 700, 0.2, 0.35},
+    {"boss3bu.wav", Wave::Triangle, 300, 900, 0.3, 0.4},
 };
 
 }  // namespace
@@ -119,11 +172,12 @@ bool WriteBossData(const DemoContext& demo, datakit::IniSpec* global) {
   AddBoss1(demo, &boss1);
   SpriteSheet boss2;
   AddBoss2(demo, &boss2);
-  if (!boss1.Save(demo.dir, "boss1") || !boss2.Save(demo.dir, "boss2")) return false;
-  for (const char* set : {"boss1", "boss2"}) {
+  if (!boss1.Save(demo.dir, "boss1") || !boss2.Save(demo.dir, "boss2") || !SaveBoss3(demo)) return false;
+  for (const char* set : {"boss1", "boss2", "boss3"}) {
     global->loads.push_back({"spr", std::string(set) + ".spr"});
     global->loads.push_back({"act", std::string(set) + ".act"});
   }
+  global->loads.push_back({"act", "boss3j.act"});
   return WriteDemoSounds(demo, kBossSounds, sizeof kBossSounds / sizeof kBossSounds[0], global);
 }
 

@@ -141,6 +141,9 @@ const std::vector<PictureSpec> kEffects = {
 const std::vector<PictureSpec> kStatics = {
     {0, 24, 24, kCyan, Shape::Ball, 4},  // ice shot
     {2, 32, 8, kBrown, Shape::Bar, 1},   // a thrown leaf
+    {3, 60, 80, kBrown, Shape::Ball, 1},  // the underwater boss's three rocks
+    {4, 44, 65, kBrown, Shape::Ball, 1},
+    {5, 57, 75, kBrown, Shape::Ball, 1},
     {6, 24, 24, kIndigo, Shape::Star, 4},  // ninja star
     {10, 50, 50, kGold, Shape::Block, 2},  // gift box, closed
     {11, 50, 50, kGold, Shape::Burst, 4},  // struck

@@ -12,19 +12,19 @@ int StageWorld(const std::string& frame) {
 
 int StageTrack(int world) { return kStageTracks + world - 1; }
 
-Level BaseStage(const std::string& frame) {
+Level BaseStage(const std::string& frame, int widthTiles) {
   const int world = StageWorld(frame);
-  Level level(frame, world, kStageWidthTiles, kStageHeightTiles);
+  Level level(frame, world, widthTiles, kStageHeightTiles);
   const Route* main = FindRoute(frame, RouteKind::Main);
   const Route* hint = FindRoute(frame, RouteKind::Hint);
   if (!main || !hint) return level;
 
   // Ground, the walls at both ends, and the pit left of the start.
   const int groundRows = kStageHeightTiles - kGroundRow;
-  level.Fill(0, kGroundRow, kStageWidthTiles, 1, kGroundTopCell);
-  level.Fill(0, kGroundRow + 1, kStageWidthTiles, groundRows - 1, kGroundCell);
+  level.Fill(0, kGroundRow, widthTiles, 1, kGroundTopCell);
+  level.Fill(0, kGroundRow + 1, widthTiles, groundRows - 1, kGroundCell);
   level.Fill(0, 0, 1, kStageHeightTiles, kBlockCell);
-  level.Fill(kStageWidthTiles - 1, 0, 1, kStageHeightTiles, kBlockCell);
+  level.Fill(widthTiles - 1, 0, 1, kStageHeightTiles, kBlockCell);
   level.Fill(kPitFirstColumn, kGroundRow, kPitColumns, groundRows - 1, LevelCell{});
   level.Fill(kPitFirstColumn, kStageHeightTiles - 1, kPitColumns, 1, kDeadlyCell);
 

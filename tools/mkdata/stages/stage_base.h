@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/mkdata/routes.h"
 #include "tools/mkdata/stages/level_kit.h"
 
 namespace mkdata {
@@ -17,7 +18,9 @@ int StageWorld(const std::string& frame);
 // The CD track of a world's stages (4..8).
 int StageTrack(int world);
 
-Level BaseStage(const std::string& frame);
+// A stage wider than the common layout continues its ground past the exit
+// up to its right wall.
+Level BaseStage(const std::string& frame, int widthTiles = kStageWidthTiles);
 // The ini of a stage: its world's tiles and track, its own map, masks and
 // script, the view, the hero's start and the physics; a stage that wants other
 // settings sets them again afterwards.
