@@ -155,14 +155,14 @@ bool SaveBoss3(const DemoContext& demo) {
 }
 
 // The sounds of these bosses that no other writer makes ("throw.wav",
-// "bomb.wav" and "effect1.wav" are the hero's).
+// "bomb.wav" and "effect1.wav" are the hero's, "boss3bu.wav" the bubble
+// monster's, "waterhit.wav" the sea creatures').
 constexpr DemoSound kBossSounds[] = {
     {"boss1hit.wav", Wave::Noise, 0, 0, 0.3, 0.55},        {"boss1jump.wav", Wave::Square, 150, 450, 0.3, 0.4},
     {"boss1die.wav", Wave::Saw, 400, 60, 1.0, 0.5},        {"boss1run.wav", Wave::Triangle, 80, 120, 0.5, 0.45},
     {"boss1jdie.wav", Wave::Square, 900, 200, 0.25, 0.35}, {"boss2at2.wav", Wave::Saw, 600, 1200, 0.2, 0.4},
     {"boss2move2.wav", Wave::Triangle, 60, 90, 0.4, 0.45}, {"boss2move.wav", Wave::Noise, 0, 0, 0.25, 0.5},
     {"boss2b.wav", Wave::Saw, 100, 300, 0.45, 0.45},       {"boss2la.wav", Wave::Square, 1400, 700, 0.2, 0.35},
-    {"boss3bu.wav", Wave::Triangle, 300, 900, 0.3, 0.4},
 };
 
 }  // namespace
