@@ -54,6 +54,9 @@ class BossFight : public DemoStageTest {
   // come from `rule` or, when it is empty, from `timeline`.
   template <class Boss>
   FightLog Fight(const std::string& stage, const Rule& rule, const std::vector<int>& timeline, int limit) {
+    // Entered from the world map: the stage table's index is the current stage.
+    for (int32_t i = 0; i < kStageCount; ++i)
+      if (stage == StageTable[i].code) GameState.curStage = GameState.mapStage = i;
     EnterStage(stage);
     FightLog log;
     int previous = 0;
@@ -195,6 +198,75 @@ TEST_F(Boss1Fight, TheHeroThrowsItsMinionsBackUntilItDies) {
   ASSERT_EQ(replay.trace.size(), first.trace.size());
   for (size_t i = 0; i < first.trace.size(); ++i) ASSERT_EQ(replay.trace[i], first.trace[i]) << "tick " << i;
   ExpectWon(replay, "theme1", scoreBefore);
+}
+
+// The second boss: stomp a bomb, grab it, throw it from outside the pen;
+// three bombs in flight take its five hit points (two each).
+class Boss2Fight : public BossFight {
+ protected:
+  int Steer(int tick, int previous) {
+    const float hx = player->x;
+    const int32_t hs = player->state;
+    const CBoom* walker = nullptr;
+    const CBoom* stunned = nullptr;
+    for (const CBoom* b : All<CBoom>()) {
+      const float d = std::fabs(b->x - hx);
+      const bool down = b->state == ES_HURT || b->state == ES_STUNNED || b->state == ES_RECOVER;
+      if (down && !b->airborne && (!stunned || d < std::fabs(stunned->x - hx))) stunned = b;
+      const bool moving = b->state == ES_IDLE || b->state == ES_WALK || b->state == BS_PRIMED ||
+                          b->state == BS_PRIMED_TURN || b->state == ES_ATTACK;
+      if (moving && (!walker || d < std::fabs(walker->x - hx))) walker = b;
+    }
+    int buttons = 0;
+    if (player->holding) {
+      if (std::fabs(hx - kThrowSpot) > 6) {
+        buttons |= Toward(kThrowSpot, 6);
+      } else if (player->facing != 1) {
+        buttons |= kRight;
+      } else if ((hs == PS_HOLD_STAND || hs == PS_HOLD_WALK) && !(previous & kB)) {
+        buttons |= kB;
+      }
+    } else if (walker && std::fabs(walker->x - hx) < 140 && hs != PS_THROW) {
+      const float dx = walker->x - hx;
+      if (InAir(hs)) {
+        if (std::fabs(dx) > 4) buttons |= dx > 0 ? kRight : kLeft;
+      } else if (std::fabs(dx) < 46 && !(previous & kA)) {
+        buttons |= kA;
+      }
+    } else if (stunned && hs != PS_THROW) {
+      if (InAir(hs)) {
+        if (std::fabs(stunned->x - hx) < 40) buttons |= stunned->x > hx ? kLeft : kRight;
+      } else {
+        buttons |= Toward(stunned->x, 4);
+        if (std::fabs(stunned->x - hx) < 10 && !(previous & kB)) buttons |= kB;
+      }
+    } else if (!InAir(hs)) {
+      buttons |= Toward(kWaitSpot, 6);
+    }
+    return buttons;
+  }
+  static constexpr float kThrowSpot = 560.0f;  // left of the pen's block at x 640
+  static constexpr float kWaitSpot = 300.0f;   // out of the boss's reach, near enough to call the bombs
+};
+
+TEST_F(Boss2Fight, TheHeroThrowsBombsUntilItDies) {
+  GameState.lives = 3;
+  const int32_t scoreBefore = GameState.score;
+  const FightLog first =
+      Fight<CBoss2>("020601", [this](int tick, int previous) { return Steer(tick, previous); }, {}, 8000);
+  EXPECT_EQ(first.bossHp, std::vector<int32_t>({5, 3, 1, -1}));
+  EXPECT_GT(first.heroHpAtClear, 0);
+  ExpectWon(first, "theme2", scoreBefore);
+  const std::vector<int> timeline = first.buttons;
+
+  TearDown();
+  SetUp();
+  GameState.lives = 3;
+  const FightLog replay = Fight<CBoss2>("020601", {}, timeline, 8000);
+  EXPECT_EQ(replay.clearTick, first.clearTick);
+  ASSERT_EQ(replay.trace.size(), first.trace.size());
+  for (size_t i = 0; i < first.trace.size(); ++i) ASSERT_EQ(replay.trace[i], first.trace[i]) << "tick " << i;
+  ExpectWon(replay, "theme2", scoreBefore);
 }
 
 }  // namespace
