@@ -38,6 +38,13 @@ bool WriteThrowSets(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteFurnitureData(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteMonsters1Data(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteBossData(const DemoContext& demo, datakit::IniSpec* global);
+bool WriteStatusData(const DemoContext& demo, datakit::IniSpec* global);
+
+class SpriteSheet;
+// The stage screens' fixed pictures of the shared "static" set: frames 84..89
+// (result panels), 129 and 130 (game over) and the hint box's actions 26..28.
+// Called on an empty sheet, before the set's other pictures are added.
+void AddStageStatics(const Unifont& font, SpriteSheet* sheet);
 
 // The CD tracks the demo screens play.
 constexpr int kOpeningTrack = 2;

@@ -2,6 +2,7 @@
 // explosions, shots, score pop-ups, items, blocks), loaded by "global.ini".
 // Every picture stands on the actor's point: centred on x, bottom row on y.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/datakit/text_writer.h"
@@ -94,10 +95,10 @@ Canvas Picture(const Unifont& font, const PictureSpec& p, int frame) {
 }
 
 // A set with `count` actions: those in `specs` as given, the others numbered
-// 32x32 squares of four frames.
+// 32x32 squares of four frames. `sheet` may already hold fixed pictures and
+// actions of its own beyond `count`.
 bool SaveSet(const DemoContext& demo, const std::string& name, int count, const std::vector<PictureSpec>& specs,
-             Hue plain, datakit::IniSpec* global) {
-  SpriteSheet sheet;
+             Hue plain, datakit::IniSpec* global, SpriteSheet sheet = {}) {
   for (int action = 0; action < count; ++action) {
     PictureSpec p{action, 32, 32, plain, Shape::Numbered, 4};
     for (const PictureSpec& s : specs)
@@ -137,7 +138,8 @@ const std::vector<PictureSpec> kEffects = {
     {31, 40, 12, kCyan, Shape::Puff, 4},     // landing dust of the later stages
 };
 
-// Actions 0..25 (24 and 25 are the hint sign's).
+// Actions 0..25 (24 and 25 are the hint sign's); the stage screens' fixed
+// frames and actions 26..28 come first (AddStageStatics).
 const std::vector<PictureSpec> kStatics = {
     {0, 24, 24, kCyan, Shape::Ball, 4},  // ice shot
     {2, 32, 8, kBrown, Shape::Bar, 1},   // a thrown leaf
@@ -166,7 +168,10 @@ const std::vector<PictureSpec> kStatics = {
 }  // namespace
 
 bool WriteEffectData(const DemoContext& demo, datakit::IniSpec* global) {
-  return SaveSet(demo, "effect", 32, kEffects, kViolet, global) && SaveSet(demo, "static", 26, kStatics, kBlue, global);
+  SpriteSheet statics;
+  AddStageStatics(demo.font, &statics);
+  return SaveSet(demo, "effect", 32, kEffects, kViolet, global) &&
+         SaveSet(demo, "static", 26, kStatics, kBlue, global, std::move(statics));
 }
 
 }  // namespace mkdata

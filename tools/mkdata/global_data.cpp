@@ -16,6 +16,7 @@ bool WriteGlobalIni(const DemoContext& demo) {
          WriteFurnitureData(demo, &global) &&
          WriteMonsters1Data(demo, &global) &&
          WriteBossData(demo, &global) &&
+         WriteStatusData(demo, &global) &&
          datakit::SaveIni(demo.Path("global.ini"), global);
 }
 

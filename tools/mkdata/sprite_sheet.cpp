@@ -38,6 +38,10 @@ void SpriteSheet::AddFrameAt(int action, int picture, int x, int y, const std::a
   anim_.actions[static_cast<size_t>(action)].push_back(frame);
 }
 
+void SpriteSheet::PadPicturesTo(int count) {
+  while (PictureCount() < count) AddPicture(Canvas(1, 1));
+}
+
 bool SpriteSheet::Save(const std::string& dir, const std::string& name) const {
   return datakit::SaveSprite(dir + "/" + name + ".spr", sprite_) && datakit::SaveAnim(dir + "/" + name + ".act", anim_);
 }

@@ -30,6 +30,10 @@ class SpriteSheet {
   // horizontally with its bottom row on it (an actor's x is its centre, its y
   // its feet).
   void AddStandingFrame(int action, int picture, const std::array<int32_t, 4>& spawnBox = {});
+  // Adds empty pictures until the sheet holds `count`, so that the next picture
+  // gets a fixed frame number.
+  void PadPicturesTo(int count);
+  int PictureCount() const { return static_cast<int>(sprite_.frames.size()); }
   // Saves "<name>.spr" and "<name>.act" into dir.
   bool Save(const std::string& dir, const std::string& name) const;
 

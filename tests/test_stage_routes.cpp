@@ -1,0 +1,215 @@
+// Every demo stage on the fake host, entered as the world map enters it and
+// left as its exit leaves it: the stage's track, its coin and gem counts, the
+// next sub-stage, and at a point's end the tally and the change to the world
+// map. Until the hero exists the test does what the exit and the pickups do.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "builds/ddsoft/tile_frames.h"
+#include "builds/gdi/gdi_display.h"
+#include "engine/core/frame_manager.h"
+#include "engine/platform/controller.h"
+#include "engine/platform/display.h"
+#include "engine/platform/sound.h"
+#include "engine/res/script.h"
+#include "game/screens/frame_message.h"
+#include "game/screens/game_frame.h"
+#include "game/screens/progress.h"
+#include "game/screens/startup.h"
+#include "tests/demo_data_dir.h"
+#include "tests/test_support.h"
+#include "tools/mkdata/routes.h"
+#include "tools/mkdata/stages/stage_base.h"
+
+namespace {
+
+constexpr int kCtrl = 0x11;
+// Ticks of play before the test takes the exit.
+constexpr int kPlayTicks = 5;
+
+struct ScriptCounts {
+  int coins = 0, gems = 0;
+};
+
+ScriptCounts CountScript(const std::string& frame) {
+  CScript script;
+  script.Load((DemoDataDir::Folder() / (frame + ".scr")).string());
+  ScriptCounts counts;
+  for (const ScriptRecord& r : script.records) {
+    counts.coins += r.command == "coin";
+    counts.gems += r.command == "gem";
+  }
+  return counts;
+}
+
+int StageIndex(const std::string& frame) {
+  for (int i = 0; i < kStageCount; ++i)
+    if (frame == StageTable[i].code) return i;
+  return -1;
+}
+
+// The frames that no exit leads to: where a run through a point starts.
+std::vector<std::string> ChainHeads(int world) {
+  std::vector<std::string> heads;
+  for (const char* frame : kStageFrames) {
+    if (mkdata::StageWorld(frame) != world) continue;
+    bool reached = false;
+    for (const mkdata::Route& r : mkdata::Routes())
+      reached |= r.kind == mkdata::RouteKind::Main && r.target < 0xFFFA && StageTable[r.target].code == std::string(frame);
+    if (!reached) heads.push_back(frame);
+  }
+  return heads;
+}
+
+struct Visit {
+  std::string frame;
+  int track = -1;
+  int coinsAtEntry = 0, gemsAtEntry = 0;
+};
+
+class StageRouteRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(DemoDataDir::Ready());
+    ResetEngineGlobals();
+    ResetProgress();
+  }
+  void TearDown() override {
+    fakehost::SetPumpHook(nullptr);
+    RemoveGdiDisplay();
+    ResetEngineGlobals();
+    ResetProgress();
+  }
+  void StartProgram(ProgramKind kind) {
+    TheProgram = kind;
+    if (kind == ProgramKind::DDSoft) InstallSoftwareTiles();
+    if (kind == ProgramKind::Gdi) InstallGdiDisplay();
+    InitDirectDraw();
+    InitSound();
+    CreateControllers();
+    GetGlobalResourceTable().LoadGlobalIni("global.ini");
+    RegisterGameFrames();
+  }
+  void StopProgram() {
+    TheFrameManager.ClearFrames();
+    StopCdAudio();
+    GetGlobalResourceTable().ClearResources();
+    ReleaseSound();
+    ReleaseDirectDraw();
+  }
+
+  DemoDataDir demo_;
+
+  // Runs one point from its first frame, entered as the world map enters it.
+  void RunPoint(const std::string& head) {
+    SCOPED_TRACE(head);
+    GameState.stageCoins = GameState.stageGems = 0;
+    GameState.coinsTaken = GameState.gemsTaken = 0;
+    GameState.score = 0;
+    GameState.saveOffer = 0;
+    GameState.mapResult = 0;
+    const int index = StageIndex(head);
+    std::string start = head;
+    if (index >= 0) {
+      GotoStage(index);
+      start = TheFrameManager.Next();
+    } else {
+      // The two frames that only data names: their stage is the one before them.
+      GameState.curStage = StageIndex(head.substr(0, head.size() - 1));
+    }
+    std::vector<Visit> visits;
+    ScriptCounts expected;
+    std::string lastTarget;
+    fakehost::SetPumpHook([&] {
+      CGameFrame* stage = dynamic_cast<CGameFrame*>(CurrentFrame);
+      if (!stage) return;
+      if (visits.empty() || visits.back().frame != stage->GetName()) {
+        Visit v;
+        v.frame = stage->GetName();
+        const auto& music = fakehost::MusicCommands();
+        if (!music.empty() && music.back().rfind("play ", 0) == 0) v.track = std::stoi(music.back().substr(5));
+        v.coinsAtEntry = GameState.stageCoins;
+        v.gemsAtEntry = GameState.stageGems;
+        visits.push_back(v);
+      }
+      if (stage->tickCount != kPlayTicks || stage->stageEnding) return;
+      const mkdata::Route* route = mkdata::FindRoute(stage->GetName(), mkdata::RouteKind::Main);
+      ASSERT_NE(route, nullptr);
+      // What the pickups on the way and the exit at the end do.
+      GameState.coinsTaken += route->coins;
+      GameState.gemsTaken += route->gems;
+      if (route->target < 0xFFFA) {
+        PlayWave("nextstg.wav");
+        GotoStage(route->target);
+      } else {
+        stage->OnEvent(nullptr, FM_STAGE_CLEAR, 0, 0, 0);
+        const uint32_t now = fakehost::Now();
+        fakehost::HoldKey(kCtrl, now, now + 60000);
+      }
+    });
+    TheFrameManager.RunFrames(start);
+    fakehost::SetPumpHook(nullptr);
+
+    ASSERT_FALSE(visits.empty());
+    int coinsTaken = 0, gemsTaken = 0;
+    for (const Visit& v : visits) {
+      SCOPED_TRACE(v.frame);
+      EXPECT_EQ(v.track, mkdata::StageTrack(mkdata::StageWorld(v.frame)));
+      const ScriptCounts counts = CountScript(v.frame);
+      expected.coins += counts.coins;
+      expected.gems += counts.gems;
+      const mkdata::Route* route = mkdata::FindRoute(v.frame, mkdata::RouteKind::Main);
+      coinsTaken += route->coins;
+      gemsTaken += route->gems;
+      if (&v != &visits.back()) {
+        ASSERT_LT(route->target, 0xFFFA);
+        EXPECT_EQ(StageTable[route->target].code, (&v + 1)->frame);
+      }
+    }
+    // The counts grow by each script's lines and are never reset on the way.
+    EXPECT_EQ(GameState.stageCoins, expected.coins);
+    EXPECT_EQ(GameState.stageGems, expected.gems);
+    const mkdata::Route* last = mkdata::FindRoute(visits.back().frame, mkdata::RouteKind::Main);
+    EXPECT_EQ(TheFrameManager.Next(), WorldMapName(last->target - 0xFFFA + 1));
+    EXPECT_EQ(TheFrameManager.Next(), StageWorldMap(GameState.curStage));
+    EXPECT_EQ(GameState.mapResult, 1);
+    EXPECT_EQ(GameState.saveOffer, 1);
+    EXPECT_EQ(GameState.score, 20000 * gemsTaken + 200 * coinsTaken);  // no hero: no hit points
+    EXPECT_TRUE(fakehost::Boxes().empty());
+  }
+};
+
+class StageRoutesOfAWorld : public StageRouteRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StageRoutesOfAWorld, EveryPointRunsFromEntryToTheWorldMap) {
+  StartProgram(ProgramKind::DDraw);
+  int frames = 0;
+  for (const std::string& head : ChainHeads(GetParam())) {
+    RunPoint(head);
+    ++frames;
+  }
+  EXPECT_GT(frames, 0);
+  StopProgram();
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, StageRoutesOfAWorld, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const auto& info) { return "World" + std::to_string(info.param); });
+
+class StageRoutesOfAProgram : public StageRouteRun, public ::testing::WithParamInterface<ProgramKind> {};
+
+TEST_P(StageRoutesOfAProgram, ASubStageChainRuns) {
+  StartProgram(GetParam());
+  RunPoint("040301");
+  StopProgram();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StageRoutesOfAProgram,
+                         ::testing::Values(ProgramKind::DDSoft, ProgramKind::Gdi),
+                         [](const auto& info) {
+                           return info.param == ProgramKind::DDSoft ? std::string("DDSoft") : std::string("Gdi");
+                         });
+
+}  // namespace
