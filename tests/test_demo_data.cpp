@@ -10,6 +10,8 @@
 
 #include "engine/core/resource_table.h"
 #include "engine/res/act.h"
+#include "engine/res/spr.h"
+#include "game/screens/hint_texts.h"
 #include "game/screens/startup.h"
 #include "tests/demo_data_dir.h"
 #include "tests/res_test_util.h"
@@ -161,6 +163,79 @@ TEST(DemoData, SharedSetsHoldEveryActionTheirUsersPlay) {
                            "drop.wav",     "open.wav",     "nextstg.wav", "effect1.wav", "die2.wav",   "die3.wav",
                            "igo.wav"})
     EXPECT_TRUE(loaded("wave", wave)) << wave;
+}
+
+// A sprite file of the demo data, loaded as the game loads it.
+void LoadDemoSpr(const std::string& name, CSpr* spr) {
+  const std::vector<uint8_t> bytes = ScratchDir::Read(DemoDataDir::Folder() / name);
+  EXPECT_TRUE(spr->LoadBytes(bytes.data(), bytes.size(), name)) << name;
+}
+
+// Every picture and action the stage's status display, banner, menu, result
+// screen, hint box and game-over picture draw by number is in global.ini and
+// is a real picture, not a 1x1 place holder; the hint box holds its text.
+TEST(DemoData, StatusDisplaySetsHoldEveryNumberTheStageDraws) {
+  const auto loads = GlobalLoads();
+  for (const char* file : {"sgauge.spr", "star.spr", "number.spr", "attr.spr", "goodies.spr", "static.spr"})
+    EXPECT_NE(std::find(loads.begin(), loads.end(), std::make_pair(std::string("spr"), std::string(file))),
+              loads.end())
+        << file;
+  for (const char* wave : {"scor.wav", "finscor.wav", "bird1.wav", "bird2.wav", "select.wav", "jump.wav"})
+    EXPECT_NE(std::find(loads.begin(), loads.end(), std::make_pair(std::string("wave"), std::string(wave))),
+              loads.end())
+        << wave;
+
+  struct PictureCase {
+    const char* spr;
+    std::vector<int> frames;
+  } pictures[] = {
+      {"number.spr", {0, 2, 5, 14, 15, 24}},  // normal '+', '-', '0', '9'; small '0', '9'
+      {"attr.spr", {0, 1, 2, 3, 4, 5, 6, 7, 9}},
+      {"goodies.spr", {0, 1, 2, 7, 11, 12, 13, 14, 15, 16, 17, 18, 27, 28, 29, 78}},
+      {"static.spr", {84, 85, 86, 87, 88, 89, 129, 130}},
+  };
+  for (const PictureCase& c : pictures) {
+    CSpr spr;
+    LoadDemoSpr(c.spr, &spr);
+    for (int frame : c.frames) {
+      const SprFrame* f = spr.Frame(frame);
+      ASSERT_NE(f, nullptr) << c.spr << " frame " << frame;
+      EXPECT_GT(f->width * f->height, 1) << c.spr << " frame " << frame;
+    }
+  }
+
+  struct ActionCase {
+    const char* act;
+    int action, frames;
+  } actions[] = {
+      {"sgauge.act", 0, 8}, {"sgauge.act", 4, 8}, {"sgauge.act", 5, 1}, {"star.act", 0, 11},
+      {"number.act", 0, 11}, {"number.act", 1, 6}, {"goodies.act", 0, 1}, {"goodies.act", 7, 6},
+      {"static.act", 26, 19}, {"static.act", 27, 19}, {"static.act", 28, 1},
+  };
+  for (const ActionCase& c : actions) {
+    const CAct act = LoadDemoAct(c.act);
+    ASSERT_NE(act.Action(c.action), nullptr) << c.act << " action " << c.action;
+    EXPECT_GE(act.Action(c.action)->frameCount, c.frames) << c.act << " action " << c.action;
+  }
+
+  // The standing hint box, drawn at (320, 240), covers the five text lines
+  // (x 150, y 145..261) of 8-pixel characters up to the widest hint line.
+  size_t widest = 0;
+  for (const auto& hint : kHintTexts)
+    for (const char* line : hint) widest = std::max(widest, std::string(line).size());
+  const CAct act = LoadDemoAct("static.act");
+  CSpr spr;
+  LoadDemoSpr("static.spr", &spr);
+  const ActionFrame* box = act.Frame(28, 0);
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->parts.size(), 1u);
+  const SprFrame* picture = spr.Frame(box->parts[0].sprFrame);
+  ASSERT_NE(picture, nullptr);
+  const int left = 320 + box->parts[0].x, top = 240 + box->parts[0].y;
+  EXPECT_LE(left, 150);
+  EXPECT_LE(top, 145);
+  EXPECT_GE(left + picture->width, 150 + static_cast<int>(widest) * 8);
+  EXPECT_GE(top + picture->height, 245 + 16);
 }
 
 }  // namespace
