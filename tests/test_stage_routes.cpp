@@ -1,7 +1,8 @@
 // Every demo stage on the fake host, entered as the world map enters it and
 // left as its exit leaves it: the stage's track, its coin and gem counts, the
 // next sub-stage, and at a point's end the tally and the change to the world
-// map. Until the hero exists the test does what the exit and the pickups do.
+// map, which opens with the save question. Until the hero exists the test does
+// what the exit and the pickups do.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,6 +20,7 @@
 #include "game/screens/game_frame.h"
 #include "game/screens/progress.h"
 #include "game/screens/startup.h"
+#include "game/screens/theme_frame.h"
 #include "tests/demo_data_dir.h"
 #include "tests/test_support.h"
 #include "tools/mkdata/routes.h"
@@ -122,8 +124,16 @@ class StageRouteRun : public ::testing::Test {
     }
     std::vector<Visit> visits;
     ScriptCounts expected;
-    std::string lastTarget;
+    std::string mapReached;
+    int mapPanel = SP_NONE;
     fakehost::SetPumpHook([&] {
+      if (auto* map = dynamic_cast<CThemeFrame*>(CurrentFrame)) {
+        // The world map has started: the run through the point ends here.
+        mapReached = map->GetName();
+        mapPanel = map->panel;
+        TheFrameManager.ChangeFrame("");
+        return;
+      }
       CGameFrame* stage = dynamic_cast<CGameFrame*>(CurrentFrame);
       if (!stage) return;
       if (visits.empty() || visits.back().frame != stage->GetName()) {
@@ -173,10 +183,13 @@ class StageRouteRun : public ::testing::Test {
     EXPECT_EQ(GameState.stageCoins, expected.coins);
     EXPECT_EQ(GameState.stageGems, expected.gems);
     const mkdata::Route* last = mkdata::FindRoute(visits.back().frame, mkdata::RouteKind::Main);
-    EXPECT_EQ(TheFrameManager.Next(), WorldMapName(last->target - 0xFFFA + 1));
-    EXPECT_EQ(TheFrameManager.Next(), StageWorldMap(GameState.curStage));
+    EXPECT_EQ(mapReached, WorldMapName(last->target - 0xFFFA + 1));
+    EXPECT_EQ(mapReached, StageWorldMap(GameState.curStage));
+    // The map took the clear: the point is marked and the save question opens.
     EXPECT_EQ(GameState.mapResult, 1);
-    EXPECT_EQ(GameState.saveOffer, 1);
+    EXPECT_EQ(IsStageCleared(GameState.mapStage), 1);
+    EXPECT_EQ(mapPanel, SP_OPENING);
+    EXPECT_EQ(GameState.saveOffer, 0);
     EXPECT_EQ(GameState.score, 20000 * gemsTaken + 200 * coinsTaken);  // no hero: no hit points
     EXPECT_TRUE(fakehost::Boxes().empty());
   }
