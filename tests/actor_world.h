@@ -23,6 +23,20 @@ enum TestMask : uint8_t {
 // Mask whose rows r..31 are solid (surface r pixels below the cell's top).
 inline uint8_t MaskFromRow(int r) { return static_cast<uint8_t>(4 + r); }
 
+// Adds an actor of class T to `context` (which owns it) after its Init, placed
+// at (x, y) with the given size.
+template <class T>
+T* AddActorTo(C2dContext* context, float x, float y, float w, float h) {
+  T* actor = new T;
+  actor->Init();
+  context->AddActor(actor);
+  actor->x = x;
+  actor->y = y;
+  actor->width = w;
+  actor->height = h;
+  return actor;
+}
+
 class ActorWorld {
  public:
   ActorWorld(int widthCells, int heightCells) {
@@ -79,17 +93,9 @@ class ActorWorld {
     context->earthFriction = earth;
   }
 
-  // Adds an actor of class T to the context (which owns it) after its Init.
   template <class T>
   T* Add(float x, float y, float w, float h) {
-    T* actor = new T;
-    actor->Init();
-    context->AddActor(actor);
-    actor->x = x;
-    actor->y = y;
-    actor->width = w;
-    actor->height = h;
-    return actor;
+    return AddActorTo<T>(context, x, y, w, h);
   }
 
   CFrame frame;

@@ -11,6 +11,7 @@
 #include "game/actors/game_actor.h"
 #include "game/actors/game_context.h"
 #include "game/screens/progress.h"
+#include "tests/actor_world.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -53,14 +54,7 @@ class StageContext : public ::testing::Test {
   }
   template <class T>
   T* Add(float x, float y, float w, float h) {
-    T* actor = new T;
-    actor->Init();
-    context->AddActor(actor);
-    actor->x = x;
-    actor->y = y;
-    actor->width = w;
-    actor->height = h;
-    return actor;
+    return AddActorTo<T>(context, x, y, w, h);
   }
   CFrame frame;
   CGameContext* context = nullptr;
