@@ -137,18 +137,27 @@ class StageFrameProbe : public ::testing::Test {
     ReleaseSound();
     ResetProgress();
   }
-  virtual std::string Script() const { return "coin 1 1\ncoin 2 2\ngem 3 3\n"; }
+  // Counted lines whose pickups lie far from the hero, which stands at (0, 0)
+  // and so takes none of them.
+  virtual std::string Script() const { return "coin 5000 100\ncoin 5100 100\ngem 5200 100\n"; }
 
-  // Gives the frame a bare hero (nothing registers "player" yet).
+  // The hero the frame made in Init, given these hit points and this power
+  // (a bare one when none is registered).
   CPlayer* GiveHero(int32_t hp, int32_t power) {
-    auto* hero = new CPlayer;
-    hero->Init();
+    CPlayer* hero = frame->player.Get();
+    if (!hero) {
+      hero = new CPlayer;
+      hero->Init();
+      context->AddActor(hero);
+      frame->player = hero;
+    }
     hero->hp = hp;
     hero->power = power;
-    context->AddActor(hero);
-    frame->player = hero;
     return hero;
   }
+  // The hero leaves the stage, deleted with the stage's other actors: the
+  // frame's handle then reads null.
+  void DropHero() { context->Clear(); }
   void Press(int button, int state) { pad.state[button] = state; }
   void Release() {
     for (int& s : pad.state) s = BS_UP;

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(HitPoints, StageGauge,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageDraw, WithoutAHeroTheGaugeShowsNoHitPoints) {
+  DropHero();
   DrawPicture();
   EXPECT_EQ(At(50, 85), (Drawn{probe::kGauge, 5, 0}));
   EXPECT_EQ(At(410, 10), (Drawn{probe::kAttr, 0, -1}));

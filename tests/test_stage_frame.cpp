@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,9 @@ class StageFrame : public StageFrameProbe {
     context->AddActor(ticker);
     return ticker;
   }
+  // Replaces the frame's hero by one that records its events.
   CRecordingHero* GiveRecordingHero(int32_t hp) {
+    DropHero();
     auto* hero = new CRecordingHero;
     hero->Init();
     hero->hp = hp;
@@ -69,8 +72,10 @@ TEST_F(StageFrame, InitSeedsZeroCountsTheScriptAndPlaysTheTrack) {
   EXPECT_EQ(GameState.stageCoins, 2);
   EXPECT_EQ(GameState.stageGems, 1);
   EXPECT_EQ(frame->mode, SM_PLAY);
-  EXPECT_FALSE(frame->player);  // nothing registers "player" yet: no hero
-  EXPECT_TRUE(context->players.empty());
+  // The hero, made after the seeding, is the one the other actors look for.
+  ASSERT_TRUE(frame->player);
+  EXPECT_EQ(context->players, std::list<CActor*>{frame->player.Get()});
+  EXPECT_EQ(frame->HeroHp(), kPlayerStartHp);
   const auto& music = fakehost::MusicCommands();
   ASSERT_GE(music.size(), 2u);
   EXPECT_EQ(music.back(), "play 6");
@@ -172,7 +177,11 @@ class StageBonusTable : public StageFrame, public ::testing::WithParamInterface<
 
 TEST_P(StageBonusTable, TheSeven_hundredthTickAddsTheBonusAndGoesToTheMap) {
   const BonusCase& c = GetParam();
-  if (c.hero) GiveHero(c.hp, 0);
+  if (c.hero) {
+    GiveHero(c.hp, 0);
+  } else {
+    DropHero();
+  }
   GameState.gemsTaken = c.gems;
   GameState.coinsTaken = c.coins;
   GameState.score = c.scoreBefore;
@@ -208,7 +217,7 @@ TEST(StageWorldMapTable, EachStageReturnsToItsWorldsMap) {
 TEST_F(StageFrame, TheHeroIsAWeakHandle) {
   CRecordingHero* hero = GiveRecordingHero(4);
   EXPECT_EQ(frame->HeroHp(), 4);
-  context->Clear();  // the hero goes with the stage's actors
+  DropHero();
   EXPECT_FALSE(frame->player);
   EXPECT_EQ(frame->HeroHp(), 0);
   EXPECT_EQ(frame->HeroPower(), 0);
@@ -283,6 +292,7 @@ TEST_P(StageMenuEntry, ButtonAChoosesTheEntry) {
   GameState.curStage = 20;
   GameState.mapStage = 20;
   SetStageCleared(20);
+  DropHero();  // a resumed hero would jump on the same press
   CTicker* ticker = AddTicker();
   frame->menuOpen = 1;
   frame->menuSelection = c.entry;

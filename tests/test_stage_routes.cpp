@@ -1,8 +1,9 @@
 // Every demo stage on the fake host, entered as the world map enters it and
 // left as its exit leaves it: the stage's track, its coin and gem counts, the
 // next sub-stage, and at a point's end the tally and the change to the world
-// map, which opens with the save question. Until the hero exists the test does
-// what the exit and the pickups do.
+// map, which opens with the save question. The hero stands at the start; the
+// test does what the exit and the pickups on the way would do (the hero's own
+// runs by the route keys are the hero's tests).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,6 +17,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/sound.h"
 #include "engine/res/script.h"
+#include "game/actors/player.h"
 #include "game/screens/frame_message.h"
 #include "game/screens/game_frame.h"
 #include "game/screens/progress.h"
@@ -70,6 +72,7 @@ struct Visit {
   std::string frame;
   int track = -1;
   int coinsAtEntry = 0, gemsAtEntry = 0;
+  bool hero = false;
 };
 
 class StageRouteRun : public ::testing::Test {
@@ -125,6 +128,7 @@ class StageRouteRun : public ::testing::Test {
     std::vector<Visit> visits;
     ScriptCounts expected;
     std::string mapReached;
+    int32_t heroHp = -1;
     int mapPanel = SP_NONE;
     fakehost::SetPumpHook([&] {
       if (auto* map = dynamic_cast<CThemeFrame*>(CurrentFrame)) {
@@ -143,6 +147,7 @@ class StageRouteRun : public ::testing::Test {
         if (!music.empty() && music.back().rfind("play ", 0) == 0) v.track = std::stoi(music.back().substr(5));
         v.coinsAtEntry = GameState.stageCoins;
         v.gemsAtEntry = GameState.stageGems;
+        v.hero = static_cast<bool>(stage->player);
         visits.push_back(v);
       }
       if (stage->tickCount != kPlayTicks || stage->stageEnding) return;
@@ -155,6 +160,7 @@ class StageRouteRun : public ::testing::Test {
         PlayWave("nextstg.wav");
         GotoStage(route->target);
       } else {
+        heroHp = stage->HeroHp();
         stage->OnEvent(nullptr, FM_STAGE_CLEAR, 0, 0, 0);
         const uint32_t now = fakehost::Now();
         fakehost::HoldKey(kCtrl, now, now + 60000);
@@ -168,6 +174,7 @@ class StageRouteRun : public ::testing::Test {
     for (const Visit& v : visits) {
       SCOPED_TRACE(v.frame);
       EXPECT_EQ(v.track, mkdata::StageTrack(mkdata::StageWorld(v.frame)));
+      EXPECT_TRUE(v.hero);
       const ScriptCounts counts = CountScript(v.frame);
       expected.coins += counts.coins;
       expected.gems += counts.gems;
@@ -190,7 +197,8 @@ class StageRouteRun : public ::testing::Test {
     EXPECT_EQ(IsStageCleared(GameState.mapStage), 1);
     EXPECT_EQ(mapPanel, SP_OPENING);
     EXPECT_EQ(GameState.saveOffer, 0);
-    EXPECT_EQ(GameState.score, 20000 * gemsTaken + 200 * coinsTaken);  // no hero: no hit points
+    EXPECT_EQ(heroHp, kPlayerStartHp);
+    EXPECT_EQ(GameState.score, 1000 * heroHp + 20000 * gemsTaken + 200 * coinsTaken);
     EXPECT_TRUE(fakehost::Boxes().empty());
   }
 };
