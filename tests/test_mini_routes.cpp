@@ -209,7 +209,7 @@ TEST_P(MiniRouteFromTheMap, PlaysFromItsPointAndBack) {
 const LoopRow kLoopRows[] = {
     {"mini1", "win", ProgramKind::DDraw, {"start.wav", "info.wav", "success.wav", "go.wav", "success.wav", "go.wav", "fail.wav"}},
     {"mini1", "loss", ProgramKind::Gdi, {"start.wav", "info.wav", "fail.wav"}},
-    {"mini2", "win", ProgramKind::DDSoft, {"start.wav", "success.wav", "success.wav"}},
+    {"mini2", "win", ProgramKind::DDSoft, {"start.wav", "success.wav", "success.wav", "finscor.wav"}},
     {"mini2", "loss", ProgramKind::DDraw, {"start.wav", "fail.wav", "fail.wav", "fail.wav", "fail.wav", "fail.wav"}},
 };
 
