@@ -2,11 +2,13 @@
 // moving platforms and boss-room gates, switch doors, the scenery of worlds 2,
 // 3 and 5 with the door of world 5; all loaded by "global.ini". The gift box,
 // sign, switch, spring and bricks are in the shared "effect" and "static" sets.
+#include <iterator>
 #include <string>
 
 #include "tools/datakit/text_writer.h"
 #include "tools/mkdata/demo_data.h"
 #include "tools/mkdata/demo_palette.h"
+#include "tools/mkdata/sound_list.h"
 #include "tools/mkdata/sprite_sheet.h"
 #include "tools/mkdata/synth.h"
 
@@ -146,13 +148,7 @@ bool WriteScenerySets(const DemoContext& demo, datakit::IniSpec* global) {
          SaveAndLoad(demo, st5, "st5ani", global);
 }
 
-struct SoundSpec {
-  const char* name;
-  Wave wave;
-  double f0, f1, seconds, volume;
-};
-
-constexpr SoundSpec kFurnitureSounds[] = {
+constexpr DemoSound kFurnitureSounds[] = {
     {"artbox.wav", Wave::Noise, 0, 0, 0.2, 0.5},        {"info.wav", Wave::Triangle, 1000, 1500, 0.3, 0.4},
     {"tileboom.wav", Wave::Noise, 0, 0, 0.25, 0.55},    {"sw.wav", Wave::Square, 900, 400, 0.08, 0.4},
     {"spring.wav", Wave::Triangle, 200, 900, 0.35, 0.5}, {"window.wav", Wave::Square, 120, 180, 0.6, 0.35},
@@ -164,11 +160,7 @@ constexpr SoundSpec kFurnitureSounds[] = {
 bool WriteFurnitureData(const DemoContext& demo, datakit::IniSpec* global) {
   if (!WritePickupSets(demo, global) || !WriteBarrierSets(demo, global) || !WriteScenerySets(demo, global))
     return false;
-  for (const SoundSpec& s : kFurnitureSounds) {
-    if (!SaveSound(demo.Path(s.name), Sweep(s.wave, s.f0, s.f1, s.seconds, s.volume))) return false;
-    global->loads.push_back({"wave", s.name});
-  }
-  return true;
+  return WriteDemoSounds(demo, kFurnitureSounds, std::size(kFurnitureSounds), global);
 }
 
 }  // namespace mkdata

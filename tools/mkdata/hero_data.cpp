@@ -1,11 +1,13 @@
 // The hero: "zibbo.spr"/"zibbo.act" and its sounds, all loaded by
 // "global.ini" so that every stage finds them.
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "tools/datakit/text_writer.h"
 #include "tools/mkdata/demo_data.h"
 #include "tools/mkdata/demo_palette.h"
+#include "tools/mkdata/sound_list.h"
 #include "tools/mkdata/sprite_sheet.h"
 #include "tools/mkdata/synth.h"
 
@@ -98,15 +100,9 @@ bool WriteHeroSprite(const DemoContext& demo) {
   return sheet.Save(demo.dir, "zibbo");
 }
 
-struct SoundSpec {
-  const char* name;
-  Wave wave;
-  double f0, f1, seconds, volume;
-};
-
 // Every sound the hero, its shots and its thrown monsters play ("jump.wav" is
 // the title's and is shared).
-constexpr SoundSpec kHeroSounds[] = {
+constexpr DemoSound kHeroSounds[] = {
     {"zibbodie.wav", Wave::Triangle, 900, 80, 0.9, 0.6}, {"idle.wav", Wave::Triangle, 500, 700, 0.3, 0.4},
     {"grab.wav", Wave::Square, 200, 400, 0.12, 0.4},     {"throw.wav", Wave::Noise, 0, 0, 0.15, 0.4},
     {"absorb.wav", Wave::Saw, 200, 1200, 0.6, 0.4},      {"laser.wav", Wave::Square, 2000, 600, 0.3, 0.35},
@@ -133,10 +129,7 @@ bool WriteHeroData(const DemoContext& demo, datakit::IniSpec* global) {
   if (!WriteHeroSprite(demo)) return false;
   global->loads.push_back({"spr", "zibbo.spr"});
   global->loads.push_back({"act", "zibbo.act"});
-  for (const SoundSpec& s : kHeroSounds) {
-    if (!SaveSound(demo.Path(s.name), Sweep(s.wave, s.f0, s.f1, s.seconds, s.volume))) return false;
-    global->loads.push_back({"wave", s.name});
-  }
+  if (!WriteDemoSounds(demo, kHeroSounds, std::size(kHeroSounds), global)) return false;
   global->loads.push_back({"wave", "jump.wav"});
   return true;
 }
