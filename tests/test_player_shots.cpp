@@ -228,6 +228,36 @@ INSTANTIATE_TEST_SUITE_P(Rows, HeroThrowLanding,
                                            LandRow{"Fire", 1, 0, false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The landing dust of the hero and of a thrown monster: the late stages
+// (indices 16 to 20) raise their own kind.
+struct DustRow {
+  const char* name;
+  int32_t stage;
+  int dust;
+};
+
+class HeroLandingDust : public ::testing::TestWithParam<DustRow> {};
+
+TEST_P(HeroLandingDust, IsTheStagesKind) {
+  const DustRow& row = GetParam();
+  HeroWorld w;
+  GameState.curStage = row.stage;
+  w.RunTo(20);
+  EXPECT_EQ(w.FirstIn(PS_LAND), 11);
+  EXPECT_EQ(w.snaps[11].parts, std::vector<int>{row.dust});
+  ActorRef<CThrow> thrown = MakeThrow(w, 100.0f, 300.0f, 0, 1);
+  const int landed = w.StepUntil([&] { return !thrown || thrown->state != THROW_FLYING; }, 200);
+  ASSERT_NE(landed, 0);
+  ASSERT_TRUE(thrown);
+  EXPECT_EQ(thrown->state, THROW_DROPPING);
+  EXPECT_EQ(w.snaps.back().parts, std::vector<int>{row.dust});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeroLandingDust,
+                         ::testing::Values(DustRow{"Stage15", 15, 5}, DustRow{"Stage16", 16, 29},
+                                           DustRow{"Stage20", 20, 29}, DustRow{"Stage21", 21, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(HeroThrows, AMonsterThrownFromHighUpScattersTwentyStars) {
   // Thrown from the top of the stage over a drop to y 600: its fall passes 20
   // px a tick only where the stage allows falls that fast.

@@ -9,6 +9,7 @@
 #include "engine/platform/sound.h"
 #include "game/actors/actor_physics.h"
 #include "game/actors/stage_helpers.h"
+#include "game/screens/progress.h"
 
 static const RegisterActor<CPart> kRegPart("part");
 
@@ -183,3 +184,5 @@ CPart* SpawnPart(const C2dActor* owner, int32_t kind, int32_t mode, int32_t dx, 
   }
   return part;
 }
+
+int32_t LandingDustKind() { return GameState.curStage >= 16 && GameState.curStage <= 20 ? 29 : 5; }

@@ -47,3 +47,7 @@ class CPart : public C2dActor {
 // frame's context. A kind outside the table, or no context, makes nothing;
 // the result is the part, owned by the context, or null.
 CPart* SpawnPart(const C2dActor* owner, int32_t kind, int32_t mode, int32_t dx, int32_t dy);
+
+// The kind of landing dust the current stage raises: its own in stage
+// indices 16 to 20, else 5.
+int32_t LandingDustKind();

@@ -104,8 +104,7 @@ void CPlayer::Tail(int32_t s) {
 
 void CPlayer::Landed(int32_t landState) {
   PlayWave("step.wav");
-  const bool lateStage = GameState.curStage >= 16 && GameState.curStage <= 20;
-  SpawnPart(this, lateStage ? 29 : 5, PART_ONCE_B, 0, 0);
+  SpawnPart(this, LandingDustKind(), PART_ONCE_B, 0, 0);
   SetState(landState);
 }
 

@@ -12,7 +12,6 @@
 #include "game/actors/player_bullet.h"
 #include "game/actors/stage_helpers.h"
 #include "game/actors/throw_kind.h"
-#include "game/screens/progress.h"
 
 static const RegisterActor<CThrow> kRegThrow("throw");
 
@@ -29,9 +28,6 @@ constexpr ThrowLook kThrowLooks[kThrowKindCount] = {
     {"sunin", 0}, {"ninja", 6}, {"bound", 4},  {"bird", 6},   {"turn", 0},   {"sboom", 7},
     {"boss1j", 1}, {"namoo", 1}, {"pirate", 4}, {"metal", 8},
 };
-
-// Landing dust: its own kind in stage indices 16 to 20.
-int32_t LandingDust() { return GameState.curStage >= 16 && GameState.curStage <= 20 ? 29 : 5; }
 
 }  // namespace
 
@@ -69,7 +65,7 @@ void CThrow::SetState(int32_t s) {
   } else if (s == THROW_DROPPING) {
     if (CGameContext* stage = GetGameContext()) stage->RemoveThrow(this);
     unlisted = true;
-    SpawnPart(this, LandingDust(), PART_ONCE_B, 0, 0);
+    SpawnPart(this, LandingDustKind(), PART_ONCE_B, 0, 0);
     depth = 70000.0f;
     vy = -3.0f;
   }
