@@ -41,8 +41,17 @@ TEST(HeroGround, SinkingGroundSwallowsTheHero) {
     }
     w.Step();
     EXPECT_EQ(w.hero->state, PS_SINK);
-    const int sinkDie = w.StepUntil([&] { return w.hero->state == PS_SINK_DIE; }, 200);
+    int32_t sinkFrame = 0;
+    const int sinkDie = w.StepUntil(
+        [&] {
+          if (w.hero->state == PS_SINK) sinkFrame = w.hero->frame;
+          return w.hero->state == PS_SINK_DIE;
+        },
+        200);
     ASSERT_NE(sinkDie, 0);
+    // The sinking's animation goes on into the death.
+    EXPECT_EQ(w.hero->action, 50);
+    EXPECT_TRUE(w.hero->frame == sinkFrame || w.hero->frame == (sinkFrame + 1) % 4) << w.hero->frame;
     // Entered on update 21 after its animation step, the sinking ends on its
     // 101st tick; deadly ground ends it where the falling hero's feet reach row 11.
     EXPECT_EQ(sinkDie, below == 1 ? 21 + 102 : 30) << int(below);
