@@ -151,10 +151,10 @@ void BlitSolid(const RleFrame& f, const DrawTarget& t, int x, int y, Put put) {
   const int top = y < 0 ? -y : 0, bottom = std::min(f.height, kTargetHeight - y);
   const int left = x < 0 ? -x : 0, right = std::min(f.width, kTargetWidth - x);
   if (top >= bottom || left >= right) return;
-  const size_t stride = static_cast<size_t>(f.width) + 2;
-  const uint8_t* s = f.data + 2 + static_cast<size_t>(top) * stride + left;
+  const ptrdiff_t stride = static_cast<ptrdiff_t>(f.width) + 2;
+  const uint8_t* s = f.data + 2 + top * stride + left;
   uint8_t* d = t.pixels + static_cast<ptrdiff_t>(y + top) * t.pitch + (x + left);
-  for (int r = top; r < bottom; ++r, s += stride, d += t.pitch) put(d, s, right - left);
+  put.Rows(d, t.pitch, s, stride, bottom - top, right - left);
 }
 
 template <class Put>
@@ -184,15 +184,26 @@ void Blit(const RleFrame& f, const DrawTarget& t, int x, int y, Put put) {
   }
 }
 
+// Each way of drawing a run: one run, or the same run on `rows` rows of a
+// solid frame.
 struct Copy {
   void operator()(uint8_t* d, const uint8_t* s, int n) const { CopyRun(d, s, n); }
+  void Rows(uint8_t* d, ptrdiff_t dStep, const uint8_t* s, ptrdiff_t sStep, int rows, int n) const {
+    CopyRows(d, dStep, s, sStep, rows, n);
+  }
 };
 struct Fill {
   uint8_t colour;
   void operator()(uint8_t* d, const uint8_t*, int n) const { FillRun(d, colour, n); }
+  void Rows(uint8_t* d, ptrdiff_t dStep, const uint8_t*, ptrdiff_t, int rows, int n) const {
+    FillRows(d, dStep, colour, rows, n);
+  }
 };
 struct Blend {
   void operator()(uint8_t* d, const uint8_t* s, int n) const { BlendSpan(d, s, n); }
+  void Rows(uint8_t* d, ptrdiff_t dStep, const uint8_t* s, ptrdiff_t sStep, int rows, int n) const {
+    for (; rows > 0; --rows, d += dStep, s += sStep) BlendSpan(d, s, n);
+  }
 };
 
 }  // namespace
@@ -225,7 +236,8 @@ void BlitRleFrameUnclipped(const RleFrame& frame, const DrawTarget& target, int 
     return;
   }
   if (frame.solid)
-    BlitSolid(frame, target, x, y, Copy{});
+    CopyRows(target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + x, target.pitch, frame.data + 2,
+             static_cast<ptrdiff_t>(frame.width) + 2, frame.height, frame.width);
   else
     DrawRowsUnclipped(frame, target.pixels + static_cast<ptrdiff_t>(y) * target.pitch + x, target.pitch, Copy{});
 }
