@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/host/host.h"
 
@@ -18,15 +21,25 @@ inline void ConvertIndexedToArgb(const uint8_t* pixels, int pitch, const host::R
     lut[i] = 0xFF000000u | (uint32_t(palette[i].r) << 16) | (uint32_t(palette[i].g) << 8) | palette[i].b;
   for (int y = 0; y < height; ++y) {
     const uint8_t* src = pixels + static_cast<ptrdiff_t>(y) * pitch;
-    uint32_t* dst = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * outPitch);
+    uint8_t* dst = reinterpret_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * outPitch;
     int x = 0;
-    // Eight indices per load keep the loop on the table look-ups.
+#if defined(__SSE2__)
+    // Eight indices per load; four looked-up pixels per 16-byte store (the
+    // stores, not the look-ups, bound this loop).
     for (; x + 8 <= width; x += 8) {
       uint64_t eight;
       std::memcpy(&eight, src + x, 8);
-      for (int i = 0; i < 8; ++i) dst[x + i] = lut[(eight >> (8 * i)) & 0xFF];
+      for (int half = 0; half < 2; ++half, eight >>= 32) {
+        const __m128i p0 = _mm_cvtsi32_si128(static_cast<int>(lut[eight & 0xFF]));
+        const __m128i p1 = _mm_cvtsi32_si128(static_cast<int>(lut[(eight >> 8) & 0xFF]));
+        const __m128i p2 = _mm_cvtsi32_si128(static_cast<int>(lut[(eight >> 16) & 0xFF]));
+        const __m128i p3 = _mm_cvtsi32_si128(static_cast<int>(lut[(eight >> 24) & 0xFF]));
+        const __m128i four = _mm_unpacklo_epi64(_mm_unpacklo_epi32(p0, p1), _mm_unpacklo_epi32(p2, p3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + static_cast<size_t>(x + 4 * half) * 4), four);
+      }
     }
-    for (; x < width; ++x) dst[x] = lut[src[x]];
+#endif
+    for (; x < width; ++x) std::memcpy(dst + static_cast<size_t>(x) * 4, &lut[src[x]], 4);
   }
 }
 
