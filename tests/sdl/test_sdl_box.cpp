@@ -2,11 +2,14 @@
 // core fonts, is found by its caption, answered with Return, and the game goes
 // on. Needs xdotool (tools/install-deps.sh).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -14,30 +17,40 @@
 
 namespace {
 
+// The command's output, through a file rather than a pipe: SDL shows its box
+// from a forked child, which would keep a pipe open while our popen waits for
+// its end, and nobody would answer the box.
 std::string Run(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-  }
+  char path[] = "/tmp/sdlbox-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return "";
+  close(fd);
+  (void)std::system((command + " > " + path).c_str());
+  std::ifstream in(path);
+  std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  unlink(path);
   return out;
 }
 
 // Waits up to ten seconds for a window captioned `caption`, then gives it the
-// keyboard and presses Return. True when the window was found.
+// keyboard and presses Return, again while the window is still there (a key
+// sent before the box reads its keyboard is lost). True when the window was
+// found.
 bool AnswerBoxWithReturn(const std::string& caption) {
+  bool found = false;
   for (int i = 0; i < 200; ++i) {
     // SDL names its box in UTF-8 only, which xdotool's search does not read.
     const std::string id = Run("xwininfo -root -tree | awk '$2 == \"\\\"" + caption + "\\\":\" {print $1}' | tail -n 1");
-    if (!id.empty() && id != "\n") {
+    if (id.empty() || id == "\n") {
+      if (found) return true;  // answered: the box is gone
+    } else {
+      found = true;
       const std::string window = id.substr(0, id.find('\n'));
       Run("xdotool windowfocus --sync " + window + " 2>/dev/null; xdotool key --clearmodifiers Return");
-      return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  return false;
+  return found;
 }
 
 }  // namespace
