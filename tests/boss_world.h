@@ -1,6 +1,6 @@
 // A stage for the boss tests: the monster tests' stage plus the bosses' sets
-// (with the frames their timed events need, the tail's point and the shot
-// corners) and their sounds, a flying thrown monster to hit them with, and
+// (with the frames their timed events need, the tail's point, the shot
+// corners, the bubbles' point and the parts' boxes) and their sounds, a flying thrown monster to hit them with, and
 // counts of what they leave behind.
 #pragma once
 
@@ -27,6 +27,11 @@ class BossWorld : public MonsterWorld {
   static constexpr std::array<int32_t, 4> kMouth = {-70, -120, -60, -110};
   static constexpr std::array<int32_t, 4> kTailTip = {40, -50, 48, -42};
   static constexpr int kTailAttackFrames = 23;
+  // "boss3": bubbles from the first block of its frames (its mouth); the
+  // blowing actions 2 and 3 are 8 frames long. "boss3j": the parts' three
+  // actions, each frame's second block the part's harmful box.
+  static constexpr std::array<int32_t, 4> kBoss3Mouth = {-90, -70, 0, 0};
+  static constexpr std::array<int32_t, 4> kPartBox = {-20, 0, 20, 48};
 
   void SetUp() override {
     MonsterWorld::SetUp();
@@ -42,9 +47,16 @@ class BossWorld : public MonsterWorld {
     for (int a = 16; a < 24; ++a) boss2.push_back(Frames(1, {}, {}));
     // Rewritten over the plain stage set, and loaded again over it.
     ASSERT_TRUE(WriteSet("boss2", boss2, &loads));
+    std::vector<std::vector<datakit::AnimFrame>> boss3;
+    for (int a = 0; a < 11; ++a) boss3.push_back(Frames(a == 2 || a == 3 ? 8 : 4, kBoss3Mouth, {}));
+    ASSERT_TRUE(WriteSet("boss3", boss3, &loads));
+    datakit::AnimSpec parts;
+    parts.actions.assign(3, Frames(4, {}, kPartBox));
+    ASSERT_TRUE(datakit::SaveAnim("boss3j.act", parts));
+    loads += "load act boss3j.act\n";
     for (const char* wav : {"throw.wav", "bomb.wav", "boss1hit.wav", "boss1jump.wav", "boss1die.wav", "boss1run.wav",
                             "boss1jdie.wav", "boss2at2.wav", "boss2move2.wav", "boss2move.wav", "boss2b.wav",
-                            "boss2la.wav"}) {
+                            "boss2la.wav", "waterhit.wav"}) {
       ASSERT_TRUE(WriteWave(wav));
       loads += std::string("load wave ") + wav + "\n";
     }

@@ -12,6 +12,7 @@
 #include "engine/res/spr.h"
 #include "game/actors/boss1.h"
 #include "game/actors/boss2.h"
+#include "game/actors/boss3.h"
 #include "tests/boss_world.h"
 
 namespace {
@@ -45,16 +46,32 @@ struct BossRow {
   int32_t killHp;
   int32_t dyingState;
   int clearUpdate;
+  // The underwater boss: hit by the hero's screw (EV_SCREW_HIT) instead of a
+  // thrown monster, in a stage whose water line is at y 0.
+  bool screw = false;
 };
 
 std::string RowName(const ::testing::TestParamInfo<BossRow>& info) { return info.param.name; }
 
 class BossTable : public BossWorld, public ::testing::WithParamInterface<BossRow> {
  protected:
+  void SetUp() override {
+    BossWorld::SetUp();
+    if (GetParam().screw) frame.resources.LoadIniText("set waterlevel 0\n");
+  }
   CEnemy* Boss(float x) {
     CEnemy* boss = Monster(GetParam().name, x, kFeet);
     if (boss) boss->airborne = false;
     return boss;
+  }
+  // The hit the boss takes: a flying thrown monster over it, met in its next
+  // update, or the hero's screw, answered at once.
+  void Hit(CEnemy* boss, TestHero* hero) {
+    if (GetParam().screw) {
+      boss->OnEvent(hero, EV_SCREW_HIT, 0, 0, 0);
+    } else {
+      ASSERT_NE(FlyingThrow(boss->x, kFeet), nullptr);
+    }
   }
 };
 
@@ -94,12 +111,12 @@ TEST_P(BossTable, AFlyingThrowHitsOnce) {
   const BossRow& row = GetParam();
   CEnemy* boss = Boss(600.0f);
   ASSERT_NE(boss, nullptr);
-  AddHero(1200.0f, kFeet);
+  TestHero* hero = AddHero(1200.0f, kFeet);
   boss->SetState(row.readyState);
-  ASSERT_NE(FlyingThrow(600.0f, kFeet), nullptr);
   const int32_t hp = boss->hp;
   const int items = Items();
   const std::vector<std::string> soundsBefore = SoundsPlayed();
+  Hit(boss, hero);
   ASSERT_TRUE(boss->Update());
   EXPECT_EQ(boss->hp, hp - row.hpLost);
   EXPECT_EQ(boss->state, row.stateAfterHit);
@@ -118,10 +135,10 @@ TEST_P(BossTable, TheKillingHitClearsTheStageOnceOnTheUpdateItsDeathGives) {
   const BossRow& row = GetParam();
   CEnemy* boss = Boss(600.0f);
   ASSERT_NE(boss, nullptr);
-  AddHero(1200.0f, kFeet);
+  TestHero* hero = AddHero(1200.0f, kFeet);
   boss->SetState(row.readyState);
   boss->hp = row.killHp;
-  ASSERT_NE(FlyingThrow(600.0f, kFeet), nullptr);
+  Hit(boss, hero);
   int update = 1;
   ASSERT_TRUE(boss->Update());
   EXPECT_EQ(boss->state, row.dyingState);
@@ -148,7 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
         BossRow{"boss2", &typeid(CBoss2), "boss2.spr", "boss2.act", 200, 150, 5, B2_WAIT,
                 {{499, 0, true}, {500, 0, false}, {-499, 0, true}, {-500, 0, false}},
                 B2_STAND, 2, B2_HIT, 50, 6, {},
-                2, B2_DIE, 152}),
+                2, B2_DIE, 152},
+        // The underwater boss wakes by height alone: the hero up to 580 px
+        // above its feet or 420 px below them; asleep it draws nothing. A
+        // screw costs one point, with a splash part, its sound and 15 ticks
+        // of blinking; it dies 151 updates after the killing screw.
+        BossRow{"boss3", &typeid(CBoss3), "boss3.spr", "boss3.act", 192, 163, 15, B3_SWIM,
+                {{0, 580, true}, {0, 581, false}, {0, -420, true}, {0, -421, false}, {2000, 0, true}},
+                B3_SWIM, 1, B3_KNOCKED, 14, 0, {"waterhit.wav"},
+                1, B3_DIE, 152, true}),
     RowName);
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "game/actors/blocks.h"
 #include "game/actors/boss1.h"
 #include "game/actors/boss2.h"
+#include "game/actors/boss3.h"
 #include "game/actors/bullet.h"
 #include "game/actors/enemy.h"
 #include "game/actors/game_actor.h"
@@ -129,6 +130,9 @@ TEST(RegistryContents, ActorNames) {
       {"boss1jako", typeid(CBoss1Jako).name()},
       {"boss2", typeid(CBoss2).name()},
       {"boss2tail", typeid(CBoss2Tail).name()},
+      {"boss3", typeid(CBoss3).name()},
+      {"boss3part", typeid(CBoss3Part).name()},
+      {"boss3rock", typeid(CBoss3Rock).name()},
       {"gate", typeid(CDoor).name()},
       {"gate2", typeid(CDoor2).name()},
       {"stef", typeid(CStageEffect).name()},
@@ -201,6 +205,7 @@ TEST(RegistryContents, Classes) {
       typeid(CBox).name(), typeid(CInfo).name(), typeid(CBrick).name(), typeid(CBombBrick).name(),
       typeid(CSwitch).name(), typeid(CSpring).name(), typeid(CBossBlock1).name(), typeid(CBossBlock2).name(),
       typeid(CBoss1).name(), typeid(CBoss1Jako).name(), typeid(CBoss2).name(), typeid(CBoss2Tail).name(),
+      typeid(CBoss3).name(), typeid(CBoss3Part).name(), typeid(CBoss3Rock).name(),
       typeid(CDoor).name(), typeid(CDoor2).name(), typeid(CStageEffect).name(), typeid(CSt2ef1).name(),
       typeid(CSt3ef1).name(), typeid(CSt3ef2).name(), typeid(CSt3ef3).name(), typeid(CSt3ef4).name(),
       typeid(CSt3ef5).name(), typeid(CSt3ef6).name(), typeid(CSt3ef7).name(), typeid(CSt5ef1).name(),

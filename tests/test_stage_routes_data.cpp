@@ -104,10 +104,14 @@ void CheckStage(const std::string& frame) {
   }
 
   // Ground under the path and a clear band above it, from the start to the
-  // exit, and no water; a practice stage's path is proven by its replay.
+  // exit, and no water but in the underwater boss's arena, flooded to its
+  // ceiling; a practice stage's path is proven by its replay.
   const int y0 = main->groundY;
   if (!course) {
-    EXPECT_GT(std::stoi(files.settings.at("waterlevel")), files.mapAttr.height * 32);
+    if (frame == std::string("030601"))
+      EXPECT_LT(std::stoi(files.settings.at("waterlevel")), 64);
+    else
+      EXPECT_GT(std::stoi(files.settings.at("waterlevel")), files.mapAttr.height * 32);
     for (int x = main->startX; x <= main->endX; ++x) {
       ASSERT_EQ(files.Type(x, y0), 2) << "no ground at x " << x;
       for (int y = y0 - kBand; y < y0; ++y) ASSERT_EQ(files.Type(x, y), 0) << "solid at " << x << "," << y;

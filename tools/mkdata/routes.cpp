@@ -48,6 +48,12 @@ constexpr int32_t kFallTicks = 300;
 // and, bounced off it, comes down under the sign.
 const std::vector<KeyHold> kHint050201Keys = {{kKeyRight, 0, 80}, {kKeyA, 12, 27}, {kKeyA, 85, 95}};
 
+// "030601" is under water: the hero swims 3 px a tick. The hint route swims
+// under the sign and up into it; the fall route swims over the pit and down
+// onto its bottom.
+const std::vector<KeyHold> kHint030601Keys = {{kKeyRight, 0, 100}, {kKeyUp, 100, 120}};
+const std::vector<KeyHold> kFall030601Keys = {{kKeyLeft, 0, 40}, {kKeyDown, 40, 100}};
+
 std::vector<Route> MakeRoutes() {
   std::vector<Route> routes;
   int index = 0;
@@ -66,8 +72,10 @@ std::vector<Route> MakeRoutes() {
                {{kKeyRight, 0, kHintWalkTicks}, {kKeyA, kHintJumpTick, kHintJumpTick + 10}},
                index % kHintCount, coinsToSign, 0, kHintTicks};
     if (std::string(row.frame) == "050201") hint.keys = kHint050201Keys;
+    if (std::string(row.frame) == "030601") hint.keys = kHint030601Keys;
     Route fall{RouteKind::Fall, row.frame, kStartX, kGroundY - 1, kGroundY, kPitX,
                {{kKeyLeft, 0, kFallWalkTicks}}, 0, 0, 0, kFallTicks};
+    if (std::string(row.frame) == "030601") fall.keys = kFall030601Keys;
     routes.push_back(main);
     routes.push_back(hint);
     routes.push_back(fall);

@@ -15,7 +15,7 @@
 //   groundY   the y of the path's ground surface: the first solid pixel row.
 //   endX      where the route ends: the exit area's x (Main), the sign's x
 //             (Hint), the pit's middle (Fall).
-//   keys      KeyHold rows: the virtual key (0x25 Left, 0x27 Right, 0x26 Up, 0x11 A) is
+//   keys      KeyHold rows: the virtual key (0x25 Left, 0x27 Right, 0x26 Up, 0x28 Down, 0x11 A) is
 //             down for the stage's update ticks [from, to), counted from 0 at
 //             the first update of the stage.
 //   target    Main: the exit area's target, a stage index (the next sub-stage)
@@ -69,6 +69,7 @@ constexpr int kKeyLeft = 0x25;
 constexpr int kKeyRight = 0x27;
 constexpr int kKeyA = 0x11;
 constexpr int kKeyUp = 0x26;
+constexpr int kKeyDown = 0x28;
 
 // The three routes of a practice stage (empty for any other frame), with the
 // exit target of its table row and its hint.
