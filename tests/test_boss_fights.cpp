@@ -18,6 +18,7 @@
 #include "engine/core/random.h"
 #include "game/actors/boss1.h"
 #include "game/actors/boss2.h"
+#include "game/actors/boss3.h"
 #include "game/actors/bomb_enemies.h"
 #include "game/actors/player_state.h"
 #include "game/actors/throw_actor.h"
@@ -25,12 +26,15 @@
 
 namespace {
 
-enum Button : int { kLeft = 1 << PB_LEFT, kRight = 1 << PB_RIGHT, kA = 1 << PB_A, kB = 1 << PB_B };
+enum Button : int {
+  kUp = 1 << PB_UP,
+  kLeft = 1 << PB_LEFT,
+  kRight = 1 << PB_RIGHT,
+  kDown = 1 << PB_DOWN,
+  kA = 1 << PB_A,
+  kB = 1 << PB_B
+};
 
-bool OnGround(int32_t s) {
-  return s == PS_STAND || s == PS_WALK || s == PS_LAND || s == PS_HOLD_STAND || s == PS_HOLD_WALK || s == PS_IDLE ||
-         s == PS_IDLE2 || s == PS_HOLD_LAND;
-}
 bool InAir(int32_t s) {
   return s == PS_TAKEOFF || s == PS_RISE || s == PS_FALL || s == PS_HOLD_TAKEOFF || s == PS_HOLD_RISE ||
          s == PS_HOLD_FALL;
@@ -40,6 +44,7 @@ bool InAir(int32_t s) {
 // the stage clear, and one line per tick.
 struct FightLog {
   std::vector<int32_t> bossHp;
+  int deathTick = -1;  // the tick its hit points reached 0 or less
   int clearTick = -1;
   int heroHpAtClear = 0;
   std::vector<std::string> trace;
@@ -71,6 +76,7 @@ class BossFight : public DemoStageTest {
       if (!All<Boss>().empty()) {
         const int32_t hp = All<Boss>().front()->hp;
         if (hp != lastHp) log.bossHp.push_back(hp);
+        if (hp <= 0 && log.deathTick < 0) log.deathTick = tick;
         lastHp = hp;
       }
       if (frame_->stageEnding && log.clearTick < 0) {
@@ -111,6 +117,20 @@ class BossFight : public DemoStageTest {
     if (player->x > x + slack) return kLeft;
     return 0;
   }
+  // A jump that comes down on a monster walking at x: up when it is near,
+  // steered onto it in the air.
+  int StompOn(float x, int previous) const {
+    const float dx = x - player->x;
+    if (InAir(player->state)) return std::fabs(dx) > 4 ? (dx > 0 ? kRight : kLeft) : 0;
+    return std::fabs(dx) < 46 && !(previous & kA) ? kA : 0;
+  }
+  // Up to a stunned monster at x (clear of it while still in the air) and a
+  // press of B on it.
+  int GrabAt(float x, int previous) const {
+    if (InAir(player->state)) return std::fabs(x - player->x) < 40 ? (x > player->x ? kLeft : kRight) : 0;
+    const int walk = Toward(x, 4);
+    return std::fabs(x - player->x) < 10 && !(previous & kB) ? walk | kB : walk;
+  }
 
   // The fight's end: one stage clear, the tally, the world map of its world
   // with the stage cleared.
@@ -121,12 +141,39 @@ class BossFight : public DemoStageTest {
     EXPECT_EQ(GameState.mapResult, 1);
     EXPECT_GT(GameState.score, scoreBefore) << "the stage bonus";
   }
+
+  // The stage won twice: by the rule, then by its recorded buttons as a
+  // fixed timeline, which must give the same trace tick for tick. The boss's
+  // hit points after each change are `hpSteps`; its death clears the stage
+  // `deathTicks` ticks after the killing hit.
+  template <class Boss>
+  void WinTwice(const std::string& stage, const Rule& rule, int limit, const std::vector<int32_t>& hpSteps,
+                int deathTicks, const char* worldMap) {
+    GameState.lives = 3;
+    const int32_t scoreBefore = GameState.score;
+    const FightLog first = Fight<Boss>(stage, rule, {}, limit);
+    EXPECT_EQ(first.bossHp, hpSteps);
+    EXPECT_EQ(first.clearTick - first.deathTick, deathTicks);
+    EXPECT_GT(first.heroHpAtClear, 0);
+    ExpectWon(first, worldMap, scoreBefore);
+
+    TearDown();
+    SetUp();
+    GameState.lives = 3;
+    const FightLog replay = Fight<Boss>(stage, {}, first.buttons, limit);
+    EXPECT_EQ(replay.clearTick, first.clearTick);
+    ASSERT_EQ(replay.trace.size(), first.trace.size());
+    for (size_t i = 0; i < first.trace.size(); ++i) ASSERT_EQ(replay.trace[i], first.trace[i]) << "tick " << i;
+    ExpectWon(replay, worldMap, scoreBefore);
+  }
 };
 
 // The first boss: stomp a minion it throws, grab it, throw it back from
 // outside the pen while the boss stands, three times.
 class Boss1Fight : public BossFight {
  protected:
+  // Its death animation: 12 frames of 5 ticks in the demo set.
+  static constexpr int kBoss1DeathTicks = 60;
   int Steer(int tick, int previous) {
     const std::vector<CBoss1*> bosses = All<CBoss1>();
     const CBoss1* boss = bosses.empty() ? nullptr : bosses.front();
@@ -144,12 +191,7 @@ class Boss1Fight : public BossFight {
     }
     int buttons = 0;
     if (walker && std::fabs(walker->x - hx) < 140 && hs != PS_THROW) {
-      const float dx = walker->x - hx;
-      if (InAir(hs)) {
-        if (std::fabs(dx) > 4) buttons |= dx > 0 ? kRight : kLeft;
-      } else if (std::fabs(dx) < 46 && !(previous & kA)) {
-        buttons |= kA;
-      }
+      buttons |= StompOn(walker->x, previous);
     } else if (player->holding && boss) {
       const float dx = boss->x - hx;
       const bool still = (boss->state == B1_CHOOSE && boss->stateTicks < 75) || boss->state == B1_THROW_THREE ||
@@ -166,12 +208,7 @@ class Boss1Fight : public BossFight {
         else if ((hs == PS_HOLD_STAND || hs == PS_HOLD_WALK) && !(previous & kB)) buttons |= kB;
       }
     } else if (stunned && hs != PS_THROW) {
-      if (InAir(hs)) {
-        if (std::fabs(stunned->x - hx) < 40) buttons |= stunned->x > hx ? kLeft : kRight;
-      } else {
-        buttons |= Toward(stunned->x, 4);
-        if (std::fabs(stunned->x - hx) < 10 && !(previous & kB)) buttons |= kB;
-      }
+      buttons |= GrabAt(stunned->x, previous);
     } else if (!InAir(hs)) {
       buttons |= Toward(640.0f, 6);
     }
@@ -181,27 +218,14 @@ class Boss1Fight : public BossFight {
 };
 
 TEST_F(Boss1Fight, TheHeroThrowsItsMinionsBackUntilItDies) {
-  GameState.lives = 3;
-  const int32_t scoreBefore = GameState.score;
-  const FightLog first =
-      Fight<CBoss1>("010601", [this](int tick, int previous) { return Steer(tick, previous); }, {}, 6000);
-  EXPECT_EQ(first.bossHp, std::vector<int32_t>({3, 2, 1, 0}));
-  EXPECT_GT(first.heroHpAtClear, 0);
-  ExpectWon(first, "theme1", scoreBefore);
-  const std::vector<int> timeline = first.buttons;
-
-  TearDown();
-  SetUp();
-  GameState.lives = 3;
-  const FightLog replay = Fight<CBoss1>("010601", {}, timeline, 6000);
-  EXPECT_EQ(replay.clearTick, first.clearTick);
-  ASSERT_EQ(replay.trace.size(), first.trace.size());
-  for (size_t i = 0; i < first.trace.size(); ++i) ASSERT_EQ(replay.trace[i], first.trace[i]) << "tick " << i;
-  ExpectWon(replay, "theme1", scoreBefore);
+  WinTwice<CBoss1>("010601", [this](int tick, int previous) { return Steer(tick, previous); }, 6000, {3, 2, 1, 0},
+                   kBoss1DeathTicks, "theme1");
 }
 
 // The second boss: stomp a bomb, grab it, throw it from outside the pen;
-// three bombs in flight take its five hit points (two each).
+// three bombs in flight take its five hit points (two each). Its death, like
+// the third boss's, clears the stage on the update that finds more than 150
+// ticks in it.
 class Boss2Fight : public BossFight {
  protected:
   int Steer(int tick, int previous) {
@@ -227,19 +251,9 @@ class Boss2Fight : public BossFight {
         buttons |= kB;
       }
     } else if (walker && std::fabs(walker->x - hx) < 140 && hs != PS_THROW) {
-      const float dx = walker->x - hx;
-      if (InAir(hs)) {
-        if (std::fabs(dx) > 4) buttons |= dx > 0 ? kRight : kLeft;
-      } else if (std::fabs(dx) < 46 && !(previous & kA)) {
-        buttons |= kA;
-      }
+      buttons |= StompOn(walker->x, previous);
     } else if (stunned && hs != PS_THROW) {
-      if (InAir(hs)) {
-        if (std::fabs(stunned->x - hx) < 40) buttons |= stunned->x > hx ? kLeft : kRight;
-      } else {
-        buttons |= Toward(stunned->x, 4);
-        if (std::fabs(stunned->x - hx) < 10 && !(previous & kB)) buttons |= kB;
-      }
+      buttons |= GrabAt(stunned->x, previous);
     } else if (!InAir(hs)) {
       buttons |= Toward(kWaitSpot, 6);
     }
@@ -250,23 +264,51 @@ class Boss2Fight : public BossFight {
 };
 
 TEST_F(Boss2Fight, TheHeroThrowsBombsUntilItDies) {
-  GameState.lives = 3;
-  const int32_t scoreBefore = GameState.score;
-  const FightLog first =
-      Fight<CBoss2>("020601", [this](int tick, int previous) { return Steer(tick, previous); }, {}, 8000);
-  EXPECT_EQ(first.bossHp, std::vector<int32_t>({5, 3, 1, -1}));
-  EXPECT_GT(first.heroHpAtClear, 0);
-  ExpectWon(first, "theme2", scoreBefore);
-  const std::vector<int> timeline = first.buttons;
+  WinTwice<CBoss2>("020601", [this](int tick, int previous) { return Steer(tick, previous); }, 8000,
+                   {5, 3, 1, -1}, 151, "theme2");
+}
 
-  TearDown();
-  SetUp();
-  GameState.lives = 3;
-  const FightLog replay = Fight<CBoss2>("020601", {}, timeline, 8000);
-  EXPECT_EQ(replay.clearTick, first.clearTick);
-  ASSERT_EQ(replay.trace.size(), first.trace.size());
-  for (size_t i = 0; i < first.trace.size(); ++i) ASSERT_EQ(replay.trace[i], first.trace[i]) << "tick " << i;
-  ExpectWon(replay, "theme2", scoreBefore);
+// The underwater boss: swim level with its body, hold 150 px from it, and
+// screw into it while it does not blink, fifteen times.
+class Boss3Fight : public BossFight {
+ protected:
+  int Steer(int tick, int previous) {
+    const std::vector<CBoss3*> bosses = All<CBoss3>();
+    if (bosses.empty()) return 0;
+    const CBoss3* boss = bosses.front();
+    const float hx = player->x;
+    const float hy = player->y;
+    const int32_t hs = player->state;
+    if (IsScrewState(hs)) return 0;
+    // Out from under a falling rock first.
+    for (const CBoss3Rock* rock : All<CBoss3Rock>()) {
+      const bool above = rock->y - rock->height < hy && rock->y > hy - 40.0f - 200.0f;
+      if (above && std::fabs(rock->x - hx) < rock->width * 0.5f + 25.0f) return rock->x > hx ? kLeft : kRight;
+    }
+    const float side = hx < boss->x ? -1.0f : 1.0f;
+    // Knocked back 240 px a hit, it is met before it can reach a wall.
+    const float tx = side < 0 ? std::min(boss->x - kHold, kFront) : std::max(boss->x + kHold, 1920.0f - kFront);
+    const float ty = boss->y - kAbove;
+    const bool level = std::fabs(hy - ty) <= 12.0f;
+    const bool sideways = hs == PS_SWIM_LEFT || hs == PS_SWIM_RIGHT;
+    const bool facingBoss = (hs == PS_SWIM_RIGHT) == (side < 0);
+    if (boss->blink == 0 && boss->state != B3_DIE && level && sideways && facingBoss &&
+        std::fabs(hx - boss->x) <= kHold + 20.0f && !(previous & kB))
+      return kB;
+    if (!level) return hy > ty ? kUp : kDown;
+    if (std::fabs(hx - tx) > 10.0f) return hx < tx ? kRight : kLeft;
+    return side < 0 ? kRight : kLeft;  // face it, drifting closer
+  }
+  static constexpr float kHold = 150.0f;
+  static constexpr float kAbove = 60.0f;
+  static constexpr float kFront = 1200.0f;
+};
+
+TEST_F(Boss3Fight, TheHeroScrewsIntoItUntilItDies) {
+  std::vector<int32_t> hits;
+  for (int32_t hp = 15; hp >= 0; --hp) hits.push_back(hp);
+  WinTwice<CBoss3>("030601", [this](int tick, int previous) { return Steer(tick, previous); }, 12000, hits, 151,
+                   "theme3");
 }
 
 }  // namespace
