@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -115,6 +116,8 @@ class MiniOnDemoData : public ::testing::Test {
         changes.push_back({tick_ - 1, last});
       }
     }
+    // A key the route still holds must not reach the next replay.
+    keys.For(INT32_MAX);
     return changes;
   }
 

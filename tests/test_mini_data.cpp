@@ -1,7 +1,8 @@
-// The demo data of the soccer and basketball games: the fields the rules
-// assume, every action and frame the games draw, and their sounds.
+// The demo data of the four mini games: the fields the rules assume, every
+// action and frame the games draw, and their sounds.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/2d/context_2d.h"
 #include "engine/res/act.h"
 #include "engine/res/spr.h"
+#include "game/actors/jump_actors.h"
+#include "game/screens/jump_frame.h"
 #include "tests/mini_demo_fixture.h"
 
 namespace {
@@ -98,25 +101,109 @@ TEST_F(MiniOnDemoData, TheBasketballHerosActions) {
   EXPECT_GE(act->Action(32)->frameCount, 6);
 }
 
-// The games' own sounds are loaded by their ini files and differ from each
-// other and from the shared ones they play beside.
+// The sixteen sounds of the mini games differ from each other, and each game
+// finds the ones it plays (by its ini file or "global.ini").
 TEST_F(MiniOnDemoData, TheSoundsDiffer) {
+  const std::vector<std::string> shared = {"start.wav", "info.wav", "go.wav", "success.wav", "fail.wav",
+                                           "finscor.wav", "jump.wav", "step.wav"};
+  const std::map<std::string, std::vector<std::string>> own = {
+      {"mini1", {}},
+      {"mini2", {"throw.wav"}},
+      {"mini3", {"star.wav", "kwang.wav", "break1.wav", "zibbodie.wav"}},
+      {"mini4", {"press.wav", "zibbohit.wav", "nextstg.wav", "zibbodie.wav"}},
+  };
+  std::set<std::string> names(shared.begin(), shared.end());
+  for (const auto& [frame, sounds] : own) names.insert(sounds.begin(), sounds.end());
+  EXPECT_EQ(names.size(), 16u);
   std::set<std::vector<uint8_t>> samples;
-  const char* sounds[] = {"start.wav", "info.wav", "go.wav", "success.wav", "fail.wav",
-                          "throw.wav", "jump.wav", "step.wav"};
-  for (const char* sound : sounds) {
+  for (const std::string& sound : names) {
     const std::vector<uint8_t> bytes = DemoDataDir::SoundSamples(sound);
     EXPECT_FALSE(bytes.empty()) << sound;
     samples.insert(bytes);
   }
-  EXPECT_EQ(samples.size(), std::size(sounds));
-  for (const char* frame : {"mini1", "mini2"}) {
+  EXPECT_EQ(samples.size(), names.size());
+  for (const auto& [frame, sounds] : own) {
     ASSERT_NE(Start(frame), nullptr);
-    for (const char* sound : {"start.wav", "info.wav", "go.wav", "success.wav", "fail.wav", "throw.wav", "jump.wav",
-                              "step.wav"})
-      EXPECT_NE(CurrentFrame->GetRes(sound), nullptr) << frame << " " << sound;
+    for (const std::string& sound : shared) EXPECT_NE(CurrentFrame->GetRes(sound), nullptr) << frame << " " << sound;
+    for (const std::string& sound : sounds) EXPECT_NE(CurrentFrame->GetRes(sound), nullptr) << frame << " " << sound;
     CurrentFrame->Exit();
   }
+}
+
+int FramesOf(const CAct* act, int action) {
+  const ActionList* list = act ? act->Action(action) : nullptr;
+  return list ? list->frameCount : 0;
+}
+
+// The star-coin field: a floor whose top row is y 416 between walls in the
+// first and last columns, open sky above; the bomb, the coin, the explosions
+// and the hero's actions of the game.
+TEST_F(MiniOnDemoData, TheStarCoinField) {
+  ASSERT_NE(Start("mini3"), nullptr);
+  C2dContext* field = Field();
+  for (int x = 32; x < 608; x += 4) {
+    EXPECT_EQ(field->AttrAt(x, 416), 2) << x;
+    EXPECT_EQ(field->AttrAt(x, 415), 0) << x;
+    EXPECT_EQ(field->AttrAt(x, 40), 0) << x;
+  }
+  for (int y = 0; y < 416; y += 8) {
+    EXPECT_EQ(field->AttrAt(16, y), 2) << y;
+    EXPECT_EQ(field->AttrAt(624, y), 2) << y;
+  }
+  EXPECT_EQ(CurrentFrame->GetSettingInt("track"), 19);
+  EXPECT_GE(FramesOf(Act("mini3.act"), 0), 1);
+  EXPECT_GE(FramesOf(Act("staritem.act"), 0), 1);
+  for (int a : {0, 1, 16, 22}) EXPECT_GE(FramesOf(Act("effect.act"), a), 1) << a;
+  const CAct* hero = Act("zibbo.act");
+  for (int a : {0, 3, 4, 5, 6, 7, 25, 26, 28, 50}) EXPECT_GE(FramesOf(hero, a), 1) << a;
+  // The take-off (3 ticks a frame) lasts the 6 ticks in which A adds power.
+  EXPECT_GE(FramesOf(hero, 4) * 3, 6);
+}
+
+// The tower: the hero's start on the floor, a column of ledges that a jump
+// passes through from below, each within a jump of the one under it, up to
+// the goal ledge inside the goal box; flies and nails off the column, a nail
+// on the floor right of the start.
+TEST_F(MiniOnDemoData, TheJumpTower) {
+  CMiniFrame4* jump = Start<CMiniFrame4>("mini4");
+  ASSERT_NE(jump, nullptr);
+  C2dContext* field = Field();
+  EXPECT_EQ(CurrentFrame->GetSettingInt("track"), 20);
+  EXPECT_EQ(field->AttrAt(304, 3168), 2);
+  EXPECT_EQ(field->AttrAt(304, 3167), 0);
+  // Ledges along x 304 from the floor up: no ceiling, at most 96 apart.
+  std::vector<int> tops;
+  for (int y = 3168; y >= 0; --y) {
+    const int type = field->AttrAt(304, y);
+    if (y < 3168) EXPECT_NE(type, 2) << y;
+    if (type != 0 && field->AttrAt(304, y - 1) == 0) tops.push_back(y);
+  }
+  ASSERT_GE(tops.size(), 2u);
+  for (size_t i = 1; i < tops.size(); ++i) EXPECT_LE(tops[i - 1] - tops[i], 96) << tops[i];
+  // The highest ledge holds the hero inside the goal box.
+  EXPECT_GT(tops.back() - 1, 180);
+  EXPECT_LT(tops.back() - 1, 270);
+  // The column is 160 wide around x 304 on every ledge.
+  for (int top : tops) EXPECT_NE(field->AttrAt(232, top), 0) << top;
+  for (int top : tops) EXPECT_NE(field->AttrAt(376, top), 0) << top;
+  int flies = 0, nails = 0;
+  bool floorNail = false;
+  for (CActor* actor : field->Actors()) {
+    auto* fly = dynamic_cast<CMiniFly*>(actor);
+    auto* nail = dynamic_cast<CMiniNail*>(actor);
+    C2dActor* obstacle = fly ? static_cast<C2dActor*>(fly) : nail;
+    if (!obstacle) continue;
+    (fly ? flies : nails) += 1;
+    // No hero (34 wide) standing or jumping anywhere on the column touches it.
+    EXPECT_TRUE(obstacle->x + obstacle->width / 2 < 224 - 17 || obstacle->x - obstacle->width / 2 > 384 + 17)
+        << obstacle->x << " " << obstacle->y;
+    if (nail && nail->y == 3167.0f && nail->x > 304.0f) floorNail = true;
+  }
+  EXPECT_GE(flies, 2);
+  EXPECT_GE(nails, 2);
+  EXPECT_TRUE(floorNail);
+  EXPECT_GE(FramesOf(Act("mini4.act"), 0), 1);
+  EXPECT_GE(FramesOf(Act("fly.act"), 0), 1);
 }
 
 }  // namespace

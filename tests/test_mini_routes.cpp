@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "game/screens/frame_message.h"
 #include "game/screens/game_frame.h"
+#include "game/screens/jump_frame.h"
+#include "game/screens/star_coin_frame.h"
 #include "game/screens/theme_context.h"
 #include "game/screens/theme_player.h"
 #include "tests/mini_demo_fixture.h"
@@ -27,6 +30,8 @@ using mkdata::StateChange;
 int32_t Score(const CMiniFrame* frame) {
   if (auto* soccer = dynamic_cast<const CMiniFrame1*>(frame)) return soccer->goals;
   if (auto* basketball = dynamic_cast<const CMiniFrame2*>(frame)) return basketball->baskets;
+  if (auto* stars = dynamic_cast<const CMiniFrame3*>(frame)) return stars->caught;
+  if (auto* jump = dynamic_cast<const CMiniFrame4*>(frame)) return jump->countdown;
   return -1;
 }
 
@@ -35,7 +40,7 @@ struct MiniPoint {
   int32_t stage;  // its StageTable index
   int world;
 };
-const MiniPoint kPoints[] = {{"mini1", 15, 1}, {"mini2", 24, 2}};
+const MiniPoint kPoints[] = {{"mini1", 15, 1}, {"mini2", 24, 2}, {"mini3", 31, 3}, {"mini4", 39, 4}};
 
 const MiniPoint& PointOf(const std::string& frame) {
   for (const MiniPoint& p : kPoints)
@@ -133,6 +138,8 @@ TEST_P(MiniRouteFromTheMap, PlaysFromItsPointAndBack) {
     sounds.Learn();
     lastFrame = CurrentFrame->GetName();
     if (CurrentFrame == mini) {
+      // The generator as the route has it when the game starts (its Init draws nothing).
+      if (!entered && route->seeded) SeedRandom(route->seed);
       entered = true;
       if (mini->state != lastState) {
         lastState = mini->state;
@@ -211,6 +218,10 @@ const LoopRow kLoopRows[] = {
     {"mini1", "loss", ProgramKind::Gdi, {"start.wav", "info.wav", "fail.wav"}},
     {"mini2", "win", ProgramKind::DDSoft, {"start.wav", "success.wav", "success.wav", "finscor.wav"}},
     {"mini2", "loss", ProgramKind::DDraw, {"start.wav", "fail.wav", "fail.wav", "fail.wav", "fail.wav", "fail.wav"}},
+    {"mini3", "win", ProgramKind::Gdi, {"start.wav", "info.wav", "finscor.wav"}},
+    {"mini3", "loss", ProgramKind::DDSoft, {"start.wav", "info.wav", "fail.wav"}},
+    {"mini4", "win", ProgramKind::DDraw, {"start.wav", "success.wav"}},
+    {"mini4", "loss", ProgramKind::Gdi, {"start.wav", "fail.wav"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Routes, MiniRouteFromTheMap, ::testing::ValuesIn(kLoopRows),

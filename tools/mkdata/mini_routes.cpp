@@ -10,6 +10,10 @@ constexpr int32_t kHelp = -2, kClosing = -1, kPlay = 0, kEnd = 3;
 constexpr int32_t kRolling = 1, kGoal = 2;
 // The basketball game's: a basket, a miss.
 constexpr int32_t kMade = 1, kMissed = 2;
+// The star-coin game's: time up, the hero down.
+constexpr int32_t kTimeUp = 1, kStarsDown = 2;
+// The jump game's: the top reached, the game lost.
+constexpr int32_t kTop = 1, kLost = 2;
 
 // Every game's help box: the text stands from tick 18; A on tick 19 closes
 // it, and play begins on tick 37.
@@ -50,6 +54,30 @@ std::vector<MiniRoute> MakeMiniRoutes() {
                      {645, kPlay}, {842, kMissed}, {943, kPlay}, {1140, kMissed}, {1241, kPlay}, {1438, kMissed},
                      {1539, kEnd}},
                     1940});
+  // Star coins. Play runs from tick 37 to 517; a coin or a bomb falls for 43
+  // ticks. The winning seed drops no bomb near the left wall: the hero walks
+  // there before play, catches what lands beside it, and once the last coin
+  // has landed sweeps the floor to the right wall; the coins hop on the spot
+  // by then and every one is caught before the end screen stops the hero.
+  routes.push_back({"mini3", "win", {{kKeyLeft, 2, 30}, kCloseHelp, {kKeyRight, 562, 762}}, true, 1788458060u, 254, 1,
+                    {{18, kHelp}, {19, kClosing}, {37, kPlay}, {517, kTimeUp}, {618, kEnd}}, 1019});
+  // Standing at the start, the hero is hit by the seed's third bomb: down 50
+  // ticks after it lands, then the pause and nothing caught.
+  routes.push_back({"mini3", "loss", {kCloseHelp}, true, 535203442u, 0, 0,
+                    {{18, kHelp}, {19, kClosing}, {37, kPlay}, {153, kStarsDown}, {254, kEnd}}, 655});
+  // The jump game. From the floor the hero jumps straight up the column of
+  // ledges with A held for 7 ticks, pressing again as soon as it has landed
+  // (presses 34 ticks apart); the 30th jump passes through the goal box.
+  {
+    std::vector<KeyHold> climb = {kCloseHelp, {kKeyA, 38, 45}};
+    for (int32_t press = 79; press <= 1031; press += 34) climb.push_back({kKeyA, press, press + 7});
+    routes.push_back({"mini4", "win", climb, false, 0, 146, 1,
+                      {{18, kHelp}, {19, kClosing}, {37, kPlay}, {1099, kTop}, {1200, kEnd}}, 1601});
+  }
+  // Walking right on the floor into the nail there: the hero is knocked
+  // down and the game is lost.
+  routes.push_back({"mini4", "loss", {kCloseHelp, {kKeyRight, 40, 80}}, false, 0, 0, 0,
+                    {{18, kHelp}, {19, kClosing}, {37, kPlay}, {150, kLost}, {251, kEnd}}, 652});
   return routes;
 }
 

@@ -12,7 +12,8 @@
 //             whether the game draws random numbers, and the generator's state
 //             when the frame starts (a visit goes on with the sequence where the
 //             last stage left it; the route sets it).
-//   score     what the end screen counts: goals, baskets, ...
+//   score     what the end screen counts: goals, baskets, coins caught, the
+//             countdown left.
 //   lives     the lives the visit wins.
 //   states    the frame's state changes: the update tick (from 0) on which
 //             the state becomes the value, in order, up to MS_END.

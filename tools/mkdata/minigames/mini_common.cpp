@@ -13,7 +13,7 @@ namespace mkdata {
 
 namespace {
 
-const char* const kMiniSounds[] = {"start.wav", "info.wav", "go.wav", "success.wav", "fail.wav"};
+const char* const kMiniSounds[] = {"start.wav", "info.wav", "go.wav", "success.wav", "fail.wav", "finscor.wav"};
 
 Canvas Medal(int medal) {
   // None, bronze, silver, gold.
@@ -35,8 +35,8 @@ Canvas Medal(int medal) {
 }  // namespace
 
 Level MiniField(const std::string& frame, int world, const std::string& gravity, const std::string& airFriction,
-                const std::string& earthFriction) {
-  Level level(frame, world, 20, 15);
+                const std::string& earthFriction, int heightTiles) {
+  Level level(frame, world, 20, heightTiles);
   level.Load("pal", "demo.pal");
   level.Load("backtile", frame + "back.til");
   level.Load("backmap", frame + "back.map");
@@ -73,9 +73,10 @@ bool WriteMiniSounds(const DemoContext& demo) {
   Signal go = Sweep(Wave::Square, 1800, 2400, 0.35, 0.3);
   Signal success = Tune(Wave::Square, "G5 C6 E6 G6:3", 420, 0.3);
   Signal fail = Sweep(Wave::Saw, 400, 90, 0.6, 0.4);
+  Signal finscor = Tune(Wave::Triangle, "C5 G5 E5 C6 G5 C6:4", 400, 0.35);
   return SaveSound(demo.Path("start.wav"), start) && SaveSound(demo.Path("info.wav"), info) &&
          SaveSound(demo.Path("go.wav"), go) && SaveSound(demo.Path("success.wav"), success) &&
-         SaveSound(demo.Path("fail.wav"), fail);
+         SaveSound(demo.Path("fail.wav"), fail) && SaveSound(demo.Path("finscor.wav"), finscor);
 }
 
 bool WriteMiniMusic(const DemoContext& demo) {

@@ -20,21 +20,22 @@ constexpr int kMiniTrack = 17;
 // A cell that stops actors but shows the background through it.
 constexpr LevelCell kSolidCell{0, 1, kCellGround};
 
-// A 20 x 15 field of world `world` with its ini lines: the palette, the
+// A field of world `world`, 20 tiles wide and `heightTiles` high (one screen
+// by default), with its ini lines: the palette, the
 // background "<frame>back.til"/"<frame>back.map" (SaveMiniBackground writes
 // it), the empty middle layer, the collision map, the view, the track
 // kMiniTrack + world - 1, the gravity (at most 8 a tick) and frictions given,
 // and the mini games' sounds.
 Level MiniField(const std::string& frame, int world, const std::string& gravity, const std::string& airFriction,
-                const std::string& earthFriction);
+                const std::string& earthFriction, int heightTiles = 15);
 bool SaveMiniBackground(const DemoContext& demo, const std::string& frame, const Canvas& picture);
 
 // A word in the demo font on a transparent picture just large enough for it.
 Canvas MiniWord(const Unifont& font, const std::string& text, int scale, uint8_t colour, uint8_t outline);
 
 // The sounds every mini game loads: "start.wav", "info.wav", "go.wav",
-// "success.wav" and "fail.wav" (the hero's, the title's "jump.wav" and the
-// stage's "finscor.wav" come with "global.ini").
+// "success.wav", "fail.wav" and "finscor.wav" (the hero's and the title's
+// "jump.wav" come with "global.ini").
 bool WriteMiniSounds(const DemoContext& demo);
 bool WriteMiniMusic(const DemoContext& demo);
 
@@ -46,5 +47,7 @@ void AddMiniGoodies(const Unifont& font, SpriteSheet* sheet);
 
 bool WriteSoccer(const DemoContext& demo);
 bool WriteBasketball(const DemoContext& demo);
+bool WriteStarCoins(const DemoContext& demo);
+bool WriteJumpGame(const DemoContext& demo);
 
 }  // namespace mkdata

@@ -6,7 +6,8 @@
 namespace mkdata {
 
 bool WriteMiniGames(const DemoContext& demo) {
-  return WriteMiniSounds(demo) && WriteMiniMusic(demo) && WriteSoccer(demo) && WriteBasketball(demo);
+  return WriteMiniSounds(demo) && WriteMiniMusic(demo) && WriteSoccer(demo) && WriteBasketball(demo) &&
+         WriteStarCoins(demo) && WriteJumpGame(demo);
 }
 
 }  // namespace mkdata
