@@ -1,5 +1,6 @@
 // The world-map frame's own loop on the demo data: the save question after a
-// stage clear, the frozen map behind it, and what the loop draws.
+// stage clear, the frozen map behind it, and what the loop draws (the status
+// line of star coins, coins and lives with the status display's sets).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resource_table.h"
+#include "engine/res/act.h"
+#include "engine/res/spr.h"
+#include "game/screens/number_draw.h"
 #include "tests/scratch_dir.h"
+#include "tests/target_buffer.h"
 #include "tests/world_map_fixture.h"
 
 namespace {
@@ -163,6 +169,84 @@ TEST_F(WorldMapFrame, AFailedSaveShowsNothing) {
   EXPECT_EQ(passes[48].panel, SP_NONE);
   EXPECT_TRUE(fakehost::Boxes().empty());
   EXPECT_EQ(ScratchDir::Read("savegame.dat"), previous);
+}
+
+// The status line along the map's foot, drawn with global.ini's number set
+// and icons: the star with the star coins ending at x 590, the coin icon with
+// the coins toward a life ending at 190, the lives icon with the lives ending
+// at 390, the icons' frames by the loop's tick. A piece stands in the picture
+// when drawing it again there changes nothing; drawing it one pixel off, with
+// a value one off or an icon frame one off does change the picture.
+TEST_F(WorldMapFrame, StatusLineShowsStarCoinsCoinsAndLivesWithTheStatusSets) {
+  struct GlobalIni {
+    GlobalIni() { GetGlobalResourceTable().LoadGlobalIni("global.ini"); }
+    ~GlobalIni() { GetGlobalResourceTable().ClearResources(); }
+  } const globalIni;
+  NewGame();
+  GameState.starCoins = 1204;
+  GameState.coinCounter = 58;
+  GameState.lives = 3;
+  // Tick 17 shows frame 3 of all three icons, as ticks 15..19 do.
+  constexpr int kPasses = 17;
+  ASSERT_EQ(RunMap(1, kPasses).size(), static_cast<size_t>(kPasses));
+  // The palette's cleared screen, then one picture a pass: the last is the
+  // one of tick kPasses.
+  ASSERT_EQ(fakehost::PresentCount(), kPasses + 1);
+  const fakehost::Picture picture = fakehost::LastPicture();
+  ASSERT_FALSE(picture.rgb565);
+
+  const ResourceTable& global = GetGlobalResourceTable();
+  const auto* numbers = dynamic_cast<const CSpr*>(global.FindRes("number.spr"));
+  const auto* icons = dynamic_cast<const CAct*>(global.FindRes("number.act"));
+  const auto* starSpr = dynamic_cast<const CSpr*>(global.FindRes("star.spr"));
+  const auto* starAct = dynamic_cast<const CAct*>(global.FindRes("star.act"));
+  ASSERT_TRUE(numbers && icons && starSpr && starAct);
+  const int tick = kPasses;
+
+  struct Piece {
+    const char* what;
+    std::function<void(int dx, int dy, int change)> draw;  // `change` 1: value or frame one off
+  } const pieces[] = {
+      {"star", [&](int dx, int dy, int change) {
+         DrawActionFrame(490 + dx, 469 + dy, starAct, starSpr, 0, (tick / 5 + change) % 11);
+       }},
+      {"star coins", [&](int dx, int dy, int change) {
+         const int32_t value = GameState.starCoins + change;
+         DrawNumber(590 - NumberWidth(value) + dx, 433 + dy, value, numbers);
+       }},
+      {"coin icon", [&](int dx, int dy, int change) {
+         DrawActionFrame(90 + dx, 469 + dy, icons, numbers, 0, (tick / 5 + change) % 11);
+       }},
+      {"coins", [&](int dx, int dy, int change) {
+         const int32_t value = GameState.coinCounter + change;
+         DrawNumber(190 - NumberWidth(value) + dx, 433 + dy, value, numbers);
+       }},
+      {"lives icon", [&](int dx, int dy, int change) {
+         DrawActionFrame(290 + dx, 469 + dy, icons, numbers, 1, (tick / 5 + change) % 6);
+       }},
+      {"lives", [&](int dx, int dy, int change) {
+         const int32_t value = GameState.lives + change;
+         DrawNumber(390 - NumberWidth(value) + dx, 433 + dy, value, numbers);
+       }},
+  };
+  // The picture with one piece drawn over it again.
+  const auto redrawn = [&](const Piece& piece, int dx, int dy, int change) {
+    TargetBuffer buffer;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) buffer.At(x, y) = picture.pixels[static_cast<size_t>(y) * 640 + x];
+    SetFixedDrawTarget(buffer.Target().pixels, buffer.Target().pitch);
+    piece.draw(dx, dy, change);
+    SetFixedDrawTarget(nullptr, 0);
+    EXPECT_TRUE(buffer.GuardsIntact());
+    return buffer.Picture();
+  };
+  for (const Piece& piece : pieces) {
+    SCOPED_TRACE(piece.what);
+    EXPECT_TRUE(redrawn(piece, 0, 0, 0) == picture.pixels) << "not in its place";
+    EXPECT_FALSE(redrawn(piece, 1, 0, 0) == picture.pixels) << "one pixel right";
+    EXPECT_FALSE(redrawn(piece, 0, 1, 0) == picture.pixels) << "one pixel lower";
+    EXPECT_FALSE(redrawn(piece, 0, 0, 1) == picture.pixels) << "value or frame one off";
+  }
 }
 
 }  // namespace
