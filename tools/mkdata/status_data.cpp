@@ -16,10 +16,11 @@ namespace mkdata {
 
 namespace {
 
-// A word in the demo font on a transparent picture just large enough for it.
-Canvas Word(const Unifont& font, const std::string& text, int scale, uint8_t colour, uint8_t outline) {
-  Canvas c(Canvas::TextWidth(font, text, scale) + 2 * scale, 16 * scale + 2 * scale);
-  c.OutlinedText(font, scale, scale, text, scale, colour, outline);
+// A word in the demo font on a transparent picture just large enough for it,
+// or with `top` transparent rows above it.
+Canvas Word(const Unifont& font, const std::string& text, int scale, uint8_t colour, uint8_t outline, int top = 0) {
+  Canvas c(Canvas::TextWidth(font, text, scale) + 2 * scale, top + 16 * scale + 2 * scale);
+  c.OutlinedText(font, scale, top + scale, text, scale, colour, outline);
   return c;
 }
 
@@ -64,10 +65,15 @@ bool WriteGauge(const std::string& dir) {
   return sheet.Save(dir, "sgauge");
 }
 
+// The icons' top above their action point: the status display draws an icon at
+// y 69 (the map at 469) beside numbers whose pictures start 36 rows higher, so
+// that a 28-row icon then stands level with the digits.
+constexpr int kIconTop = -32;
+
 // star: action 0, 11 frames of a turning star coin, left of the star count.
 bool WriteStar(const std::string& dir) {
   SpriteSheet sheet;
-  for (int f = 0; f < 11; ++f) sheet.AddFrameAt(0, sheet.AddPicture(Coin(f, kGold)), -14, -50);
+  for (int f = 0; f < 11; ++f) sheet.AddFrameAt(0, sheet.AddPicture(Coin(f, kGold)), -14, kIconTop);
   return sheet.Save(dir, "star");
 }
 
@@ -81,8 +87,9 @@ bool WriteNumber(const Unifont& font, const std::string& dir) {
   for (const char* c : normal) sheet.AddPicture(Word(font, c, 2, kWhite, Grey(2)));
   for (char d = '0'; d <= '9'; ++d) sheet.AddPicture(Word(font, std::string(1, d), 2, kWhite, Grey(2)));
   for (char d = '0'; d <= '9'; ++d) sheet.AddPicture(Word(font, std::string(1, d), 2, Shade(kYellow, 13), Grey(2)));
-  for (int f = 0; f < 11; ++f) sheet.AddFrameAt(0, sheet.AddPicture(Coin(f, kYellow)), -14, -50);
-  for (int f = 0; f < 6; ++f) sheet.AddFrameAt(1, sheet.AddPicture(Heart(true, f % 3)), -12, -50);
+  // The coin icon stands right of the hit-point gauge, which ends above it.
+  for (int f = 0; f < 11; ++f) sheet.AddFrameAt(0, sheet.AddPicture(Coin(f, kYellow)), -10, kIconTop);
+  for (int f = 0; f < 6; ++f) sheet.AddFrameAt(1, sheet.AddPicture(Heart(true, f % 3)), -12, kIconTop + 3);
   return sheet.Save(dir, "number");
 }
 
@@ -114,9 +121,11 @@ bool WriteAttr(const Unifont& font, const std::string& dir) {
 bool WriteGoodies(const Unifont& font, const std::string& dir) {
   SpriteSheet sheet;
   const uint8_t big = Shade(kGold, 12), edge = Shade(kRed, 3);
-  sheet.AddPicture(Word(font, "STAGE", 3, big, edge));
+  // The banner draws "STAGE" at y 185, the numbers at 180 and the dash at 240:
+  // rows above the first two stand them on one line through the dash.
+  sheet.AddPicture(Word(font, "STAGE", 3, big, edge, 55));
   sheet.AddPicture(Word(font, "-", 3, big, edge));
-  for (char d = '1'; d <= '6'; ++d) sheet.AddPicture(Word(font, std::string(1, d), 3, big, edge));
+  for (char d = '1'; d <= '6'; ++d) sheet.AddPicture(Word(font, std::string(1, d), 3, big, edge, 60));
   sheet.PadPicturesTo(11);
   Canvas panel(228, 360);
   panel.Rect(0, 0, 228, 360, Shade(kIndigo, 2));
