@@ -203,12 +203,18 @@ class StageRouteRun : public ::testing::Test {
   }
 };
 
-class StageRoutesOfAWorld : public StageRouteRun, public ::testing::WithParamInterface<int> {};
+struct WorldInProgram {
+  int world;
+  ProgramKind program;
+};
 
+class StageRoutesOfAWorld : public StageRouteRun, public ::testing::WithParamInterface<WorldInProgram> {};
+
+// Every stage frame in each of the three programs, whose drawing paths differ.
 TEST_P(StageRoutesOfAWorld, EveryPointRunsFromEntryToTheWorldMap) {
-  StartProgram(ProgramKind::DDraw);
+  StartProgram(GetParam().program);
   int frames = 0;
-  for (const std::string& head : ChainHeads(GetParam())) {
+  for (const std::string& head : ChainHeads(GetParam().world)) {
     RunPoint(head);
     ++frames;
   }
@@ -216,21 +222,18 @@ TEST_P(StageRoutesOfAWorld, EveryPointRunsFromEntryToTheWorldMap) {
   StopProgram();
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, StageRoutesOfAWorld, ::testing::Values(1, 2, 3, 4, 5),
-                         [](const auto& info) { return "World" + std::to_string(info.param); });
-
-class StageRoutesOfAProgram : public StageRouteRun, public ::testing::WithParamInterface<ProgramKind> {};
-
-TEST_P(StageRoutesOfAProgram, ASubStageChainRuns) {
-  StartProgram(GetParam());
-  RunPoint("040301");
-  StopProgram();
+std::vector<WorldInProgram> EveryWorldInEveryProgram() {
+  std::vector<WorldInProgram> rows;
+  for (ProgramKind program : {ProgramKind::DDraw, ProgramKind::DDSoft, ProgramKind::Gdi})
+    for (int world = 1; world <= 5; ++world) rows.push_back({world, program});
+  return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, StageRoutesOfAProgram,
-                         ::testing::Values(ProgramKind::DDSoft, ProgramKind::Gdi),
+INSTANTIATE_TEST_SUITE_P(Worlds, StageRoutesOfAWorld, ::testing::ValuesIn(EveryWorldInEveryProgram()),
                          [](const auto& info) {
-                           return info.param == ProgramKind::DDSoft ? std::string("DDSoft") : std::string("Gdi");
+                           const ProgramKind p = info.param.program;
+                           return "World" + std::to_string(info.param.world) +
+                                  (p == ProgramKind::DDraw ? "DDraw" : p == ProgramKind::DDSoft ? "DDSoft" : "Gdi");
                          });
 
 }  // namespace
