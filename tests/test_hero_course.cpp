@@ -11,7 +11,9 @@
 #include "engine/2d/tview_2d.h"
 #include "engine/host/host.h"
 #include "engine/res/spr.h"
+#include "game/actors/actor_event.h"
 #include "game/actors/part.h"
+#include "game/actors/player_bullet.h"
 #include "game/screens/frame_message.h"
 #include "tests/stage_run.h"
 #include "tools/mkdata/practice_course.h"
@@ -148,6 +150,66 @@ TEST(HeroCourse, WithF3ACtrlPressedAgainTenPollsLaterIsNoTakeOff) {
   EXPECT_EQ(run.FirstIn(PS_TAKEOFF, 33), 0);
   EXPECT_EQ(run.FirstIn(PS_RISE), 32);
 }
+
+// Alt is button B: with the fire power and a star coin it starts the fire
+// attack, whose shots fly; Down crouches.
+TEST(HeroCourse, AltStartsThePowersAttackAndDownCrouches) {
+  CourseRun run;
+  run.RunTo(20);
+  run.hero->power = 1;
+  GameState.starCoins = 1;
+  run.Hold({{host::kVkAlt, 40, 41}, {host::kVkDown, 100, 110}});
+  run.RunTo(40);
+  const int32_t coins = GameState.starCoins;  // the course's hopping stars may have added some
+  run.RunTo(41);
+  EXPECT_EQ(run.At(41).state, PS_FIRE_ATTACK);
+  EXPECT_EQ(GameState.starCoins, coins - 1) << "the attack costs a star coin";
+  int shots = 0;
+  while (static_cast<int>(run.log.size()) < 99) {
+    run.RunTo(static_cast<int>(run.log.size()) + 1);
+    for (CActor* a : run.context->Actors()) shots += dynamic_cast<CPlayerBullet*>(a) ? 1 : 0;
+  }
+  EXPECT_GT(shots, 0);
+  EXPECT_EQ(run.At(99).state, PS_STAND);
+  run.RunTo(110);
+  EXPECT_EQ(run.FirstIn(PS_CROUCH_DOWN, 100), 101);
+  EXPECT_NE(run.FirstIn(PS_CROUCH, 101), 0);
+}
+
+// A hit after update 40 from a monster 1 px to the right, or at the hero's
+// own x: the knock-back's numbers as on the test stage.
+struct CourseHitRow {
+  const char* name;
+  float senderDx;
+  float xAfterHit;
+  float xLanded;
+};
+
+class HeroCourseHit : public ::testing::TestWithParam<CourseHitRow> {};
+
+TEST_P(HeroCourseHit, KnocksBackAsOnTheTestStage) {
+  const CourseHitRow& row = GetParam();
+  CourseRun run;
+  run.RunTo(40);
+  CPart sender;
+  sender.x = run.hero->x + row.senderDx;
+  sender.y = run.hero->y;
+  run.hero->OnEvent(&sender, EV_DAMAGE, 1, 0, 0);
+  EXPECT_EQ(run.hero->state, PS_KNOCKBACK);
+  EXPECT_EQ(run.hero->x, row.xAfterHit);
+  run.RunTo(66);
+  for (int n = 41; n <= 43; ++n) EXPECT_EQ(run.At(n).x, row.xAfterHit) << n;
+  EXPECT_TRUE(run.At(64).airborne);
+  EXPECT_FALSE(run.At(65).airborne);
+  EXPECT_EQ(run.At(65).x, row.xLanded);
+  EXPECT_EQ(run.At(65).y, 319.0f);
+  EXPECT_EQ(run.FirstIn(PS_STAND, 41), 66);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeroCourseHit,
+                         ::testing::Values(CourseHitRow{"FromTheRight", 1.0f, 90.0f, 46.0f},
+                                           CourseHitRow{"FromTheSameX", 0.0f, 113.0f, 157.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeroCourse, HarmfulGroundKnocksTheWalkingHeroBackToTheRight) {
   CourseRun run;

@@ -43,11 +43,21 @@ void EnterRouteStage(StageRun& run, const mkdata::Route& route) {
   run.hero = run.frame->player.Get();
 }
 
+// Enters the route's stage with its keys on the timeline; false when the
+// stage made no hero.
+bool StartRoute(StageRun& run, const mkdata::Route& route) {
+  EnterRouteStage(run, route);
+  if (!run.hero) {
+    ADD_FAILURE() << "no hero";
+    return false;
+  }
+  run.Hold(KeysOf(route));
+  return true;
+}
+
 void PlayMain(const mkdata::Route& route) {
   StageRun run;
-  EnterRouteStage(run, route);
-  ASSERT_NE(run.hero, nullptr);
-  run.Hold(KeysOf(route));
+  if (!StartRoute(run, route)) return;
   const bool toMap = route.target >= 0xFFFA && route.target <= 0xFFFE;
   const int32_t reached = run.RunUntil(
       [&] { return toMap ? run.frame->stageEnding != 0 : !StageRun::NextFrame().empty(); }, route.tickLimit);
@@ -67,9 +77,7 @@ void PlayMain(const mkdata::Route& route) {
 
 void PlayFall(const mkdata::Route& route) {
   StageRun run;
-  EnterRouteStage(run, route);
-  ASSERT_NE(run.hero, nullptr);
-  run.Hold(KeysOf(route));
+  if (!StartRoute(run, route)) return;
   const int32_t died = run.RunUntil([&] { return run.hero->state == PS_DIE; }, route.tickLimit);
   ASSERT_NE(died, 0) << "the hero stopped at x " << run.hero->x << ", y " << run.hero->y;
   // The death plays out and costs one life.
@@ -80,9 +88,7 @@ void PlayFall(const mkdata::Route& route) {
 
 void PlayHint(const mkdata::Route& route) {
   StageRun run;
-  EnterRouteStage(run, route);
-  ASSERT_NE(run.hero, nullptr);
-  run.Hold(KeysOf(route));
+  if (!StartRoute(run, route)) return;
   const int32_t shown = run.RunUntil([&] { return run.frame->mode == SM_HINT_OPENING; }, route.tickLimit);
   ASSERT_NE(shown, 0) << "the hero stopped at x " << run.hero->x << ", y " << run.hero->y;
   EXPECT_EQ(run.frame->hintId, route.target);
