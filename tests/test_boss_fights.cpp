@@ -20,6 +20,7 @@
 #include "game/actors/boss2.h"
 #include "game/actors/boss3.h"
 #include "game/actors/bomb_enemies.h"
+#include "game/actors/pickups.h"
 #include "game/actors/player_state.h"
 #include "game/actors/throw_actor.h"
 #include "tests/demo_stage.h"
@@ -45,6 +46,7 @@ bool InAir(int32_t s) {
 struct FightLog {
   std::vector<int32_t> bossHp;
   int deathTick = -1;  // the tick its hit points reached 0 or less
+  int items = 0;       // star items dropped (counted as they appear)
   int clearTick = -1;
   int heroHpAtClear = 0;
   std::vector<std::string> trace;
@@ -66,6 +68,7 @@ class BossFight : public DemoStageTest {
     FightLog log;
     int previous = 0;
     int32_t lastHp = -1;
+    size_t itemsBefore = 0;
     for (int tick = 0; tick < limit && frame_->running; ++tick) {
       int buttons = 0;
       if (rule) buttons = frame_->stageEnding ? 0 : frame_->mode != SM_PLAY ? (previous & kA ? 0 : kA) : rule(tick, previous);
@@ -79,6 +82,9 @@ class BossFight : public DemoStageTest {
         if (hp <= 0 && log.deathTick < 0) log.deathTick = tick;
         lastHp = hp;
       }
+      const size_t itemsNow = All<CItem>().size();
+      if (itemsNow > itemsBefore) log.items += static_cast<int>(itemsNow - itemsBefore);
+      itemsBefore = itemsNow;
       if (frame_->stageEnding && log.clearTick < 0) {
         log.clearTick = tick;
         log.heroHpAtClear = frame_->HeroHp();
@@ -145,15 +151,19 @@ class BossFight : public DemoStageTest {
   // The stage won twice: by the rule, then by its recorded buttons as a
   // fixed timeline, which must give the same trace tick for tick. The boss's
   // hit points after each change are `hpSteps`; its death clears the stage
-  // `deathTicks` ticks after the killing hit.
+  // `deathTicks` ticks after the killing hit; each hit by a thrown monster
+  // drops six star items (`itemsPerHit`).
   template <class Boss>
   void WinTwice(const std::string& stage, const Rule& rule, int limit, const std::vector<int32_t>& hpSteps,
-                int deathTicks, const char* worldMap) {
+                int deathTicks, int itemsPerHit, const char* worldMap) {
     GameState.lives = 3;
     const int32_t scoreBefore = GameState.score;
     const FightLog first = Fight<Boss>(stage, rule, {}, limit);
     EXPECT_EQ(first.bossHp, hpSteps);
     EXPECT_EQ(first.clearTick - first.deathTick, deathTicks);
+    const int hits = static_cast<int>(hpSteps.size()) - 1;
+    if (itemsPerHit == 0) EXPECT_EQ(first.items, 0);
+    EXPECT_GE(first.items, hits * itemsPerHit);
     EXPECT_GT(first.heroHpAtClear, 0);
     ExpectWon(first, worldMap, scoreBefore);
 
@@ -219,7 +229,7 @@ class Boss1Fight : public BossFight {
 
 TEST_F(Boss1Fight, TheHeroThrowsItsMinionsBackUntilItDies) {
   WinTwice<CBoss1>("010601", [this](int tick, int previous) { return Steer(tick, previous); }, 6000, {3, 2, 1, 0},
-                   kBoss1DeathTicks, "theme1");
+                   kBoss1DeathTicks, 6, "theme1");
 }
 
 // The second boss: stomp a bomb, grab it, throw it from outside the pen;
@@ -265,7 +275,7 @@ class Boss2Fight : public BossFight {
 
 TEST_F(Boss2Fight, TheHeroThrowsBombsUntilItDies) {
   WinTwice<CBoss2>("020601", [this](int tick, int previous) { return Steer(tick, previous); }, 8000,
-                   {5, 3, 1, -1}, 151, "theme2");
+                   {5, 3, 1, -1}, 151, 6, "theme2");
 }
 
 // The underwater boss: swim level with its body, hold 150 px from it, and
@@ -307,7 +317,7 @@ class Boss3Fight : public BossFight {
 TEST_F(Boss3Fight, TheHeroScrewsIntoItUntilItDies) {
   std::vector<int32_t> hits;
   for (int32_t hp = 15; hp >= 0; --hp) hits.push_back(hp);
-  WinTwice<CBoss3>("030601", [this](int tick, int previous) { return Steer(tick, previous); }, 12000, hits, 151,
+  WinTwice<CBoss3>("030601", [this](int tick, int previous) { return Steer(tick, previous); }, 12000, hits, 151, 0,
                    "theme3");
 }
 
