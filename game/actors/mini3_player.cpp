@@ -22,9 +22,7 @@ CObject* CMini3Player::CreateObject() const { return new (std::nothrow) CMini3Pl
 
 void CMini3Player::Init() {
   C2dActor::Init();
-  SetUpMiniActor(this, "zibbo.spr", "zibbo.act", 35.0f, 50.0f, kMini3StartX, kMini3StartY);
-  facing = mirrored = 1;
-  SetState(JS_STAND);
+  StartJumper(this, 35.0f, 50.0f, kMini3StartX, kMini3StartY);
 }
 
 void CMini3Player::SetState(int32_t s) {

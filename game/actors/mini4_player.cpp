@@ -32,9 +32,7 @@ CObject* CMini4Player::CreateObject() const { return new (std::nothrow) CMini4Pl
 // The 2D actor's set-up, not the game actor's: the hit points stay as made.
 void CMini4Player::Init() {
   C2dActor::Init();
-  SetUpMiniActor(this, "zibbo.spr", "zibbo.act", 34.0f, 34.0f, kMini4StartX, kMini4StartY);
-  facing = mirrored = 1;
-  SetState(JS_STAND);
+  StartJumper(this, 34.0f, 34.0f, kMini4StartX, kMini4StartY);
 }
 
 void CMini4Player::SetState(int32_t s) {

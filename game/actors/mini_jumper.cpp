@@ -47,6 +47,12 @@ void Fall(C2dActor* hero, const CController* pad) {
 
 }  // namespace
 
+void StartJumper(C2dActor* hero, float width, float height, float x, float y) {
+  SetUpMiniActor(hero, "zibbo.spr", "zibbo.act", width, height, x, y);
+  hero->facing = hero->mirrored = 1;
+  hero->SetState(JS_STAND);
+}
+
 void SetJumperLook(C2dActor* hero, int32_t s, int32_t* jumpPower) {
   if (s < JS_STAND || s > JS_LAND) return;
   const JumperLook& look = kLooks[s - JS_STAND];

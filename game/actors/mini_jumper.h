@@ -25,6 +25,10 @@ struct JumperRules {
   bool jumpSoundOnPress;
 };
 
+// The common Init after C2dActor::Init: the hero's files from the running
+// frame, its size and start, facing right, standing (through its SetState).
+void StartJumper(C2dActor* hero, float width, float height, float x, float y);
+
 // The animation of "zibbo.act" and the extras of the states 1..6; nothing for
 // another state. The caller then sets the state.
 void SetJumperLook(C2dActor* hero, int32_t s, int32_t* jumpPower);

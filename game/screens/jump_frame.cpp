@@ -66,17 +66,10 @@ void CMiniFrame4::Update() {
       }
       break;
     case JUMP_GOAL:
-      if (timer > kJumpPauseTicks) {
-        timer = 0;
-        state = MS_END;
-      }
+      EndAfterPause();
       break;
     case JUMP_LOST:
-      if (timer > kJumpPauseTicks) {
-        state = MS_END;
-        timer = 0;
-        countdown = 0;
-      }
+      if (EndAfterPause()) countdown = 0;
       break;
     case MS_END:
       UpdateEnd();

@@ -25,7 +25,6 @@ enum JumpMessage {
 
 constexpr int32_t kJumpCountdown = 180;
 constexpr int32_t kJumpStepTicks = 30;  // a step when the timer passes it: every 31 ticks
-constexpr int32_t kJumpPauseTicks = 100;
 
 class CMiniFrame4 : public CMiniFrame {
  public:

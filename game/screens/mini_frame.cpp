@@ -80,6 +80,13 @@ void CMiniFrame::UpdateHelpBox() {
   }
 }
 
+bool CMiniFrame::EndAfterPause() {
+  if (timer <= kEndPauseTicks) return false;
+  state = MS_END;
+  timer = 0;
+  return true;
+}
+
 void CMiniFrame::UpdateEnd() {
   if (state != MS_END || timer <= kEndLeaveTick) return;
   const MiniGameInfo& info = Info();

@@ -32,6 +32,9 @@ constexpr int32_t kEndPanelsTick = 50;
 constexpr int32_t kEndPanelsClosedTick = 150;
 constexpr int32_t kEndSoundTick = 200;
 constexpr int32_t kEndLeaveTick = 400;
+// The pause before the end screen in the star-coin and jump games; star
+// coins also stop their hero once the end screen's timer passes it.
+constexpr int32_t kEndPauseTicks = 100;
 constexpr int kHelpLines = 5;
 
 // What the shared shape needs to know of a game.
@@ -66,6 +69,9 @@ class CMiniFrame : public C2dFrame {
   // MS_END's common rule: once timer passes 400, the reward, the mini game
   // closed, mapResult 1 and the change to the world map.
   void UpdateEnd();
+  // The 100-tick pause of states 1 and 2 in the star-coin and jump games:
+  // once timer passes 100, MS_END with timer 0, and true.
+  bool EndAfterPause();
   // The last step of every Update.
   void AdvanceTimer();
   // Makes an actor of the game by script name on the frame's context: null

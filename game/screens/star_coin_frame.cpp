@@ -70,17 +70,10 @@ void CMiniFrame3::Update() {
       UpdatePlay();
       break;
     case STAR_TIME_UP:
-      if (timer > kStarPauseTicks) {
-        timer = 0;
-        state = MS_END;
-      }
+      EndAfterPause();
       break;
     case STAR_HERO_DOWN:
-      if (timer > kStarPauseTicks) {
-        state = MS_END;
-        caught = 0;
-        timer = 0;
-      }
+      if (EndAfterPause()) caught = 0;
       break;
     case MS_END:
       UpdateEnd();
@@ -140,7 +133,7 @@ void CMiniFrame3::DrawStatus() {
 
 // The hero takes input until the end screen's timer passes 100.
 void CMiniFrame3::DrawEndFirst() {
-  if (timer <= kStarPauseTicks) return;
+  if (timer <= kEndPauseTicks) return;
   if (CMini3Player* hero = player.Get()) hero->OnEvent(nullptr, M3_STOP, 0, 0, 0);
 }
 

@@ -23,7 +23,6 @@ enum StarCoinMessage {
 
 constexpr int32_t kStarCountdown = 30;
 constexpr int32_t kStarStepTicks = 15;   // a step when the timer passes it: every 16 ticks
-constexpr int32_t kStarPauseTicks = 100;
 
 class CMiniFrame3 : public CMiniFrame {
  public:
