@@ -1,7 +1,7 @@
 // A stage for the monster tests: the stage actors' scratch stage plus every
 // monster's sprite and animation files (16 actions of 4 frames, with the
-// longer actions that their attacks need) and the sounds they play, and a
-// counter of random draws.
+// longer actions that their attacks need, and the metal pirate's punch box)
+// and the sounds they play, and a counter of random draws.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ class MonsterWorld : public StageActorWorld {
   void SetUp() override {
     StageActorWorld::SetUp();
     if (HasFatalFailure()) return;
-    std::string loads;
+    std::string& loads = monsterLoads_;
     for (const auto& [name, longActions] : MonsterSets()) {
       datakit::SpriteSpec sprite;
       sprite.frames.push_back({1, 1, {7}});
@@ -31,13 +31,17 @@ class MonsterWorld : public StageActorWorld {
       f.spawnBox = {10, -20, 0, 0};
       for (int a = 0; a < kMonsterActions; ++a) {
         auto longer = longActions.find(a);
-        anim.actions.push_back(std::vector<datakit::AnimFrame>(longer == longActions.end() ? 4 : longer->second, f));
+        datakit::AnimFrame g = f;
+        // The metal pirate's punch reaches 20..40 px ahead (to the left unmirrored).
+        if (name == "metal" && a == 3) g.hitBox = {-40, -30, -20, 0};
+        anim.actions.push_back(std::vector<datakit::AnimFrame>(longer == longActions.end() ? 4 : longer->second, g));
       }
       ASSERT_TRUE(datakit::SaveAnim(name + ".act", anim));
       loads += "load spr " + name + ".spr\nload act " + name + ".act\n";
     }
     for (const char* wav : {"fire.wav", "la.wav", "boss3bu.wav", "evileye.wav", "break1.wav", "st-34.wav",
-                            "bmship1.wav", "bmship2.wav"}) {
+                            "bmship1.wav", "bmship2.wav", "assault.wav", "bomb.wav", "kwang.wav", "beben.wav",
+                            "nijabung.wav", "robotarm.wav", "suninjang.wav"}) {
       ASSERT_TRUE(WriteWave(wav));
       loads += std::string("load wave ") + wav + "\n";
     }
@@ -51,10 +55,16 @@ class MonsterWorld : public StageActorWorld {
   // on frame 8, and each needs a frame after those so that the held last frame
   // does not shoot again; the bubble blower's attack lasts 18 ticks.
   static const std::map<std::string, std::map<int, int>>& MonsterSets() {
+    // The mummy's walk pauses on frames 13-25 and 67-79; the ninja's idle
+    // picture outlasts 100 ticks; the namoo's bolt leaves at tick 25 of 4-tick
+    // frames; the metal double's air shot fires on frame 7, not its last.
     static const std::map<std::string, std::map<int, int>> sets = {
-        {"pirate", {}}, {"pirate2", {}}, {"fire", {{2, 16}}}, {"spark", {}}, {"laser", {{1, 10}}},
-        {"bubble", {{2, 6}}}, {"fly", {}},     {"gas", {}},         {"turn", {}},  {"bird", {}},
-        {"boom", {}},   {"sboom", {}},
+        {"pirate", {}},  {"pirate2", {}},     {"fire", {{2, 16}}},    {"spark", {}},   {"laser", {{1, 10}}},
+        {"bubble", {{2, 6}}}, {"fly", {}},    {"gas", {}},            {"turn", {}},    {"bird", {}},
+        {"boom", {}},    {"sboom", {}},       {"bound", {}},          {"ironball", {}}, {"penguin", {}},
+        {"metal", {}},   {"mummy", {{1, 80}}}, {"ninja", {{8, 34}}},  {"namoo", {{3, 7}}},
+        {"mzibbo", {{6, 7}, {7, 9}}},         {"pirate3", {}},        {"ghema", {}},   {"shema", {}},
+        {"pfish", {}},   {"malmijal", {}},    {"octo", {}},           {"bam", {}},     {"waterhit", {}},
     };
     return sets;
   }
@@ -69,6 +79,24 @@ class MonsterWorld : public StageActorWorld {
     }
     return monster;
   }
+
+  // The stage anew: every actor gone, the files loaded again.
+  void Restage() {
+    frame.Exit();
+    frame.Init();
+    frame.resources.LoadIniText(monsterLoads_);
+  }
+
+  // Makes a monster by script name as a script line places it.
+  template <class T>
+  T* Spawn(const char* name, int32_t x, int32_t y, int32_t a3 = 0, int32_t a4 = 0, int32_t a5 = 0) {
+    T* actor = Make<T>(name, x, y, a3, a4, a5);
+    EXPECT_NE(actor, nullptr) << name;
+    return actor;
+  }
+
+  // The stage's "waterlevel", as a "set" line would give it.
+  void SetWaterLevel(const std::string& value) { frame.resources.LoadIniText("set waterlevel " + value + "\r\n"); }
 
   // Random draws taken since the last call (or since SetUp).
   int Draws() {
@@ -98,4 +126,5 @@ class MonsterWorld : public StageActorWorld {
 
  private:
   uint32_t seen_ = 0;
+  std::string monsterLoads_;  // the load lines of the sets and sounds above
 };

@@ -108,6 +108,29 @@ std::vector<std::pair<std::string, std::string>> GlobalLoads() {
   return loads;
 }
 
+bool Loaded(const std::vector<std::pair<std::string, std::string>>& loads, const std::string& key,
+            const std::string& file) {
+  return std::find(loads.begin(), loads.end(), std::make_pair(key, file)) != loads.end();
+}
+
+struct SetCase {
+  const char* name;
+  int minActions;
+};
+
+// Each set is loaded by global.ini and holds at least its actions, none empty.
+void ExpectSetsLoaded(const std::vector<SetCase>& sets) {
+  const auto loads = GlobalLoads();
+  for (const SetCase& set : sets) {
+    SCOPED_TRACE(set.name);
+    EXPECT_TRUE(Loaded(loads, "spr", std::string(set.name) + ".spr"));
+    EXPECT_TRUE(Loaded(loads, "act", std::string(set.name) + ".act"));
+    const CAct act = LoadDemoAct(std::string(set.name) + ".act");
+    EXPECT_GE(act.actionCount, set.minActions);
+    for (int a = 0; a < act.actionCount; ++a) EXPECT_GT(act.Action(a)->frameCount, 0) << a;
+  }
+}
+
 // The hero's once-played actions last as long as the ticks at which their
 // states act, and every frame carries the hands point as its first block.
 TEST(DemoData, HeroActionsHaveTheirFrameCountsAndTheHandsPoint) {
@@ -132,27 +155,14 @@ TEST(DemoData, HeroActionsHaveTheirFrameCountsAndTheHandsPoint) {
 // Every set the hero, its shots, its thrown monsters and the particles draw
 // from is loaded by global.ini and holds the actions they play.
 TEST(DemoData, SharedSetsHoldEveryActionTheirUsersPlay) {
-  struct SetCase {
-    const char* name;
-    int minActions;
-  } sets[] = {
+  ExpectSetsLoaded({
       {"zibbo", 56}, {"effect", 32}, {"static", 24}, {"fire", 7},    {"boom", 10},  {"laser", 10},
       {"bubble", 12}, {"gas", 12},   {"penguin", 12}, {"sunin", 1},   {"ninja", 7},  {"bound", 5},
       {"bird", 7},   {"turn", 1},    {"sboom", 8},    {"boss1j", 2},  {"namoo", 2},  {"pirate", 5},
       {"metal", 9},
-  };
+  });
   const auto loads = GlobalLoads();
-  auto loaded = [&](const std::string& key, const std::string& file) {
-    return std::find(loads.begin(), loads.end(), std::make_pair(key, file)) != loads.end();
-  };
-  for (const SetCase& set : sets) {
-    SCOPED_TRACE(set.name);
-    EXPECT_TRUE(loaded("spr", std::string(set.name) + ".spr"));
-    EXPECT_TRUE(loaded("act", std::string(set.name) + ".act"));
-    const CAct act = LoadDemoAct(std::string(set.name) + ".act");
-    EXPECT_GE(act.actionCount, set.minActions);
-    for (int a = 0; a < act.actionCount; ++a) EXPECT_GT(act.Action(a)->frameCount, 0) << a;
-  }
+  auto loaded = [&](const std::string& key, const std::string& file) { return Loaded(loads, key, file); };
   // The score pop-ups show still frames 0..7 of action 13.
   EXPECT_EQ(LoadDemoAct("static.act").Action(13)->frameCount, 8);
   for (const char* wave : {"zibbodie.wav", "idle.wav",    "grab.wav",   "throw.wav",    "absorb.wav", "laser.wav",
@@ -236,6 +246,33 @@ TEST(DemoData, StatusDisplaySetsHoldEveryNumberTheStageDraws) {
   EXPECT_LE(top, 145);
   EXPECT_GE(left + picture->width, 150 + static_cast<int>(widest) * 8);
   EXPECT_GE(top + picture->height, 245 + 16);
+}
+
+// The second group of monsters: every set they, their shots and their parts
+// draw from, with the actions their states play, and where a state counts
+// frames or reaches out, the frames and boxes it needs.
+TEST(DemoData, SecondMonsterGroupSetsHoldWhatTheirStatesNeed) {
+  ExpectSetsLoaded({
+      {"bound", 9},  {"dsunin", 6},   {"mummy", 2}, {"ironball", 1}, {"penguin", 12}, {"ninja", 11},
+      {"namoo", 7},  {"metal", 9},    {"mzibbo", 8}, {"pirate3", 2},  {"ghema", 2},    {"shema", 2},
+      {"pfish", 2},  {"malmijal", 2}, {"octo", 1},   {"bam", 1},      {"waterhit", 1}, {"st5ani", 8},
+  });
+  const auto loads = GlobalLoads();
+  auto loaded = [&](const std::string& key, const std::string& file) { return Loaded(loads, key, file); };
+  EXPECT_EQ(LoadDemoAct("mummy.act").Action(1)->frameCount, 80) << "the walk pauses on frames 13-25 and 67-79";
+  EXPECT_GE(LoadDemoAct("ninja.act").Action(8)->frameCount, 34) << "the idle picture outlasts 100 ticks";
+  const CAct mzibbo = LoadDemoAct("mzibbo.act");
+  EXPECT_GE(mzibbo.Action(6)->frameCount, 7) << "fire on frames 4-6";
+  EXPECT_GE(mzibbo.Action(7)->frameCount, 9) << "laser on each tick of frame 7, not the last";
+  EXPECT_GE(LoadDemoAct("namoo.act").Action(3)->frameCount, 7) << "the bolt leaves at tick 25 of 4-tick frames";
+  EXPECT_NE(mzibbo.Frame(6, 4)->spawnBox[0], 0) << "shots start at its hands";
+  const CAct metal = LoadDemoAct("metal.act");
+  for (int f = 0; f < metal.Action(3)->frameCount; ++f)
+    EXPECT_LT(metal.Frame(3, f)->hitBox[0], metal.Frame(3, f)->hitBox[2]) << "the punch has a hit box";
+  EXPECT_EQ(metal.Frame(0, 0)->hitBox[0], metal.Frame(0, 0)->hitBox[2]) << "walking does not punch";
+  for (const char* wave : {"assault.wav", "kwang.wav", "beben.wav", "nijabung.wav", "robotarm.wav", "break1.wav",
+                           "suninjang.wav", "fire.wav", "bomb.wav", "effect1.wav"})
+    EXPECT_TRUE(loaded("wave", wave)) << wave;
 }
 
 }  // namespace

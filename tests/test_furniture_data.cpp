@@ -37,7 +37,7 @@ TEST(FurnitureData, SetsHoldTheActionsAndFramesTheFurniturePlays) {
   struct SetCase {
     const char* name;
     int actions;
-  } sets[] = {{"staritem", 1}, {"coin", 1}, {"mtile", 7}, {"gate", 2}, {"st2ani", 1}, {"st3ani", 7}, {"st5ani", 4}};
+  } sets[] = {{"staritem", 1}, {"coin", 1}, {"mtile", 7}, {"gate", 2}, {"st2ani", 1}, {"st3ani", 7}, {"st5ani", 8}};  // st5ani 4-7: the bulldozer and the rocks
   for (const SetCase& set : sets) {
     SCOPED_TRACE(set.name);
     EXPECT_TRUE(loads.count({"spr", std::string(set.name) + ".spr"}));

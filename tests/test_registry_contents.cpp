@@ -36,7 +36,11 @@
 #include "game/actors/boss2.h"
 #include "game/actors/boss3.h"
 #include "game/actors/bullet.h"
+#include "game/actors/ambush_enemies.h"
 #include "game/actors/enemy.h"
+#include "game/actors/falling_rocks.h"
+#include "game/actors/giant.h"
+#include "game/actors/metal_enemies.h"
 #include "game/actors/game_actor.h"
 #include "game/actors/game_context.h"
 #include "game/actors/gift_box.h"
@@ -56,6 +60,10 @@
 #include "game/actors/player_bullet.h"
 #include "game/actors/throw_actor.h"
 #include "game/screens/basket_frame.h"
+#include "game/actors/sea_creatures.h"
+#include "game/actors/sea_enemy.h"
+#include "game/actors/shooting_walkers.h"
+#include "game/actors/switch_hazards.h"
 #include "game/screens/game_frame.h"
 #include "game/screens/jump_frame.h"
 #include "game/screens/logo_frame.h"
@@ -178,6 +186,27 @@ TEST(RegistryContents, ActorNames) {
       {"minifly", typeid(CMiniFly).name()},
       {"mininail", typeid(CMiniNail).name()},
       {"mini4player", typeid(CMini4Player).name()},
+      {"bound", typeid(CBound).name()},
+      {"ninja", typeid(CNinja).name()},
+      {"mummy", typeid(CMummy).name()},
+      {"ironball", typeid(CIronball).name()},
+      {"dsunin", typeid(CDSunin).name()},
+      {"penguin", typeid(CPenguin).name()},
+      {"namoo", typeid(CNamoo).name()},
+      {"mpirate", typeid(CMPirate).name()},
+      {"mzibbo", typeid(CMZibbo).name()},
+      {"rock", typeid(CRock).name()},
+      {"rock2", typeid(CRock2).name()},
+      {"rock3", typeid(CRock3).name()},
+      {"buldodger", typeid(CBuldodger).name()},
+      {"seaenemy", typeid(CSeaEnemy).name()},
+      {"pirate3", typeid(CPirate3).name()},
+      {"ghema", typeid(CGHema).name()},
+      {"shema", typeid(CSHema).name()},
+      {"pfish", typeid(CPoisonfish).name()},
+      {"malmijal", typeid(CMalmijal).name()},
+      {"octo", typeid(COcto).name()},
+      {"bam", typeid(CBam).name()},
   };
   EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
 }
@@ -220,6 +249,12 @@ TEST(RegistryContents, Classes) {
       typeid(CMiniFrame3).name(), typeid(CMiniCoin).name(), typeid(CMiniBomb).name(), typeid(CMini3Player).name(),
       typeid(CPart2).name(), typeid(CMiniFrame4).name(), typeid(CMiniFly).name(), typeid(CMiniNail).name(),
       typeid(CMini4Player).name(),
+      typeid(CBound).name(), typeid(CNinja).name(), typeid(CMummy).name(), typeid(CIronball).name(),
+      typeid(CDSunin).name(), typeid(CPenguin).name(), typeid(CNamoo).name(), typeid(CMPirate).name(),
+      typeid(CMZibbo).name(),
+      typeid(CRock).name(), typeid(CRock2).name(), typeid(CRock3).name(), typeid(CBuldodger).name(),
+      typeid(CSeaEnemy).name(), typeid(CPirate3).name(), typeid(CGHema).name(), typeid(CSHema).name(),
+      typeid(CPoisonfish).name(), typeid(CMalmijal).name(), typeid(COcto).name(), typeid(CBam).name(),
   };
   std::set<std::string> actual;
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/2d/context_2d.h"
+#include "engine/core/object.h"
 #include "engine/core/resource_table.h"
 #include "engine/res/map_attr.h"
 #include "engine/res/script.h"
@@ -104,12 +106,15 @@ void CheckStage(const std::string& frame) {
   }
 
   // Ground under the path and a clear band above it, from the start to the
-  // exit, and no water but in the underwater boss's arena, flooded to its
-  // ceiling; a practice stage's path is proven by its replay.
+  // exit, and no water but in the water stage (its path flooded) and the
+  // underwater boss's arena (flooded to its ceiling); a practice stage's path
+  // is proven by its replay.
   const int y0 = main->groundY;
   if (!course) {
     if (frame == std::string("030601"))
       EXPECT_LT(std::stoi(files.settings.at("waterlevel")), 64);
+    else if (frame == std::string("030201"))
+      EXPECT_LT(std::stoi(files.settings.at("waterlevel")) + 50, mkdata::kGroundY);
     else
       EXPECT_GT(std::stoi(files.settings.at("waterlevel")), files.mapAttr.height * 32);
     for (int x = main->startX; x <= main->endX; ++x) {
@@ -201,6 +206,42 @@ TEST(StageRoutes, OneStageHasNoCoinsAndOneRoutePassesACoinBy) {
   }
   EXPECT_GE(noCoins, 1);
   EXPECT_GE(passedBy, 1);
+}
+
+// The second group of monsters stands in its stages: every name is made by
+// the registry, the sea creatures start below their water line, the mummy and
+// the iron ball wait on ground they can walk to type 3 from.
+TEST(StageRoutes, TheSecondMonsterGroupStandsInItsStages) {
+  const std::map<std::string, std::vector<std::string>> placed = {
+      {"010401", {"ninja"}},
+      {"020201", {"bound"}},
+      {"020301", {"mummy", "ironball", "switch"}},
+      {"030201", {"pirate3", "octo", "ghema", "shema", "pfish", "malmijal", "bam"}},
+      {"040101", {"penguin", "namoo", "mpirate"}},
+      {"050201", {"rock", "rock2", "rock3", "buldodger", "dsunin", "mzibbo"}},
+  };
+  for (const auto& [frame, names] : placed) {
+    SCOPED_TRACE(frame);
+    const StageFiles files(frame);
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name);
+      ASSERT_FALSE(files.Lines(name).empty());
+      std::unique_ptr<CActor> actor(NewActorByName(name));
+      EXPECT_NE(actor, nullptr);
+    }
+  }
+  const StageFiles sea("030201");
+  const int32_t waterLine = std::stoi(sea.settings.at("waterlevel")) + 50;
+  for (const char* name : {"pirate3", "octo", "ghema", "pfish", "malmijal", "bam"})
+    for (const ScriptRecord* r : sea.Lines(name)) EXPECT_GE(r->args[1], waterLine) << name;
+
+  const StageFiles hazards("020301");
+  const ScriptRecord* mummy = hazards.Lines("mummy").front();
+  EXPECT_EQ(hazards.Type(mummy->args[0], mummy->args[1] + 1), 2) << "it stands on ground";
+  bool harmAhead = false;
+  for (int x = mummy->args[0]; x > mummy->args[0] - 300; --x) harmAhead |= hazards.Type(x, mummy->args[1] + 1) == 3;
+  EXPECT_TRUE(harmAhead) << "type-3 ground on its way to the hero";
+  EXPECT_EQ(hazards.Lines("switch").front()->args[2], mummy->args[2]) << "its switch is in the stage";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/actors/enemy_rules.h"
 
+#include <cstdlib>
+
+#include "engine/2d/context_2d.h"
 #include "engine/core/random.h"
 #include "game/actors/actor_physics.h"
 #include "game/actors/enemy.h"
@@ -14,6 +17,18 @@ void SetUpEnemy(CEnemy* enemy, const char* sprName, const char* actName, float w
   enemy->hp = hp;
   enemy->SetState(firstState);
 }
+
+int32_t HeroDx(const C2dActor* self) {
+  const C2dContext* context = Get2dContext();
+  return context ? context->NearestDx(self) : INT32_MAX;
+}
+
+int32_t HeroDy(const C2dActor* self) {
+  const C2dContext* context = Get2dContext();
+  return context ? context->NearestDy(self) : INT32_MAX;
+}
+
+bool Far(int32_t d) { return std::llabs(static_cast<int64_t>(d)) > kActivityRange; }
 
 bool OutOfRange(const CEnemy* enemy) { return HeroDistance(enemy) > kActivityRange; }
 

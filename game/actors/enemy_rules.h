@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+class C2dActor;
 class CEnemy;
 
 // Every enemy's Init: its sprite and animation files, its size, the base's
@@ -15,6 +16,13 @@ void SetUpEnemy(CEnemy* enemy, const char* sprName, const char* actName, float w
 
 // How far (|NearestDx|) a hero may be before an enemy stops thinking.
 constexpr int64_t kActivityRange = 500;
+
+// The signed whole-pixel distances actor minus nearest hero; 0x7FFFFFFF with
+// no hero or no context.
+int32_t HeroDx(const C2dActor* self);
+int32_t HeroDy(const C2dActor* self);
+// A distance beyond kActivityRange, either way.
+bool Far(int32_t d);
 
 // True when the nearest hero is more than kActivityRange away: the AI then
 // does nothing else that tick.

@@ -39,12 +39,15 @@ bool WriteFurnitureData(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteMonsters1Data(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteBossData(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteStatusData(const DemoContext& demo, datakit::IniSpec* global);
+bool WriteMonsterSets2(const DemoContext& demo, datakit::IniSpec* global);
 
 class SpriteSheet;
 // The stage screens' fixed pictures of the shared "static" set: frames 84..89
 // (result panels), 129 and 130 (game over) and the hint box's actions 26..28.
 // Called on an empty sheet, before the set's other pictures are added.
 void AddStageStatics(const Unifont& font, SpriteSheet* sheet);
+// The bulldozer and the rocks: actions 4-7 of the last world's "st5ani".
+void AddStage5Hazards(const DemoContext& demo, SpriteSheet* st5);
 
 // The CD tracks the demo screens play.
 constexpr int kOpeningTrack = 2;

@@ -128,8 +128,9 @@ bool WriteBarrierSets(const DemoContext& demo, datakit::IniSpec* global) {
   return SaveAndLoad(demo, mtile, "mtile", global) && SaveAndLoad(demo, gate, "gate", global);
 }
 
-// "st2ani" 1 action, "st3ani" 7, "st5ani" 4: 0 and 3 scenery, 1 the door
-// closing and 2 the door opening (its frame 0 is the closed door).
+// "st2ani" 1 action, "st3ani" 7, "st5ani" 8: 0 and 3 scenery, 1 the door
+// closing and 2 the door opening (its frame 0 is the closed door), 4-7 the
+// bulldozer and the rocks.
 bool WriteScenerySets(const DemoContext& demo, datakit::IniSpec* global) {
   SpriteSheet st2, st3, st5;
   for (int frame = 0; frame < kFrames; ++frame) {
@@ -144,6 +145,7 @@ bool WriteScenerySets(const DemoContext& demo, datakit::IniSpec* global) {
       if (action == 0 || action == 3) AddLoop(&st5, action, Scenery(action == 0 ? kGold : kRed, 3, frame));
     }
   }
+  AddStage5Hazards(demo, &st5);
   return SaveAndLoad(demo, st2, "st2ani", global) && SaveAndLoad(demo, st3, "st3ani", global) &&
          SaveAndLoad(demo, st5, "st5ani", global);
 }

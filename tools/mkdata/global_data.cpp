@@ -17,6 +17,7 @@ bool WriteGlobalIni(const DemoContext& demo) {
          WriteMonsters1Data(demo, &global) &&
          WriteBossData(demo, &global) &&
          WriteStatusData(demo, &global) &&
+         WriteMonsterSets2(demo, &global) &&
          datakit::SaveIni(demo.Path("global.ini"), global);
 }
 

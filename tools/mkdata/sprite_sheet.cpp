@@ -17,10 +17,11 @@ void SpriteSheet::AddFrame(int action, int picture, bool centred) {
   AddFrameAt(action, picture, centred ? -pic.width / 2 : 0, centred ? -pic.height / 2 : 0);
 }
 
-void SpriteSheet::AddStandingFrame(int action, int picture, const std::array<int32_t, 4>& spawnBox) {
+void SpriteSheet::AddStandingFrame(int action, int picture, const std::array<int32_t, 4>& spawnBox,
+                                   const std::array<int32_t, 4>& hitBox) {
   if (picture < 0 || static_cast<size_t>(picture) >= sprite_.frames.size()) return;
   const datakit::SpriteFrame& pic = sprite_.frames[static_cast<size_t>(picture)];
-  AddFrameAt(action, picture, -pic.width / 2, -pic.height, spawnBox);
+  AddFrameAt(action, picture, -pic.width / 2, -pic.height, spawnBox, hitBox);
 }
 
 void SpriteSheet::AddFrameAt(int action, int picture, int x, int y, const std::array<int32_t, 4>& spawnBox,

@@ -29,7 +29,8 @@ class SpriteSheet {
   // A frame standing on the drawing point: the picture centred on it
   // horizontally with its bottom row on it (an actor's x is its centre, its y
   // its feet).
-  void AddStandingFrame(int action, int picture, const std::array<int32_t, 4>& spawnBox = {});
+  void AddStandingFrame(int action, int picture, const std::array<int32_t, 4>& spawnBox = {},
+                        const std::array<int32_t, 4>& hitBox = {});
   // Adds empty pictures until the sheet holds `count`, so that the next picture
   // gets a fixed frame number.
   void PadPicturesTo(int count);

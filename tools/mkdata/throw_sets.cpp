@@ -1,7 +1,8 @@
 // The monster sets that a thrown monster is drawn with and that no monster
 // writer makes with its own actions (monsters1_data.cpp makes "fire", "boom",
-// "laser", "bubble", "gas", "bird", "turn", "sboom" and "pirate"); all loaded
-// by "global.ini".
+// "laser", "bubble", "gas", "bird", "turn", "sboom" and "pirate";
+// monster_sets2.cpp "penguin", "ninja", "bound", "namoo" and "metal"); all
+// loaded by "global.ini".
 #include <string>
 
 #include "tools/datakit/text_writer.h"
@@ -20,10 +21,7 @@ struct MonsterSet {
 };
 
 // In throw-kind order.
-constexpr MonsterSet kThrowSets[] = {
-    {"penguin", kSky}, {"sunin", kBrown}, {"ninja", kIndigo}, {"bound", kPink},
-    {"boss1j", kGreen}, {"namoo", kMint},  {"metal", kGreen},
-};
+constexpr MonsterSet kThrowSets[] = {{"sunin", kBrown}, {"boss1j", kGreen}};
 
 // Actions 0..11 cover every action a throw takes from these sets.
 constexpr int kMonsterActions = 12;

@@ -1,5 +1,6 @@
 // Stage "020201" of the desert.
 #include "tools/mkdata/stages/monsters_group1.h"
+#include "tools/mkdata/stages/monsters_group2.h"
 #include "tools/mkdata/stages/stage_list.h"
 
 namespace mkdata {
@@ -7,6 +8,7 @@ namespace mkdata {
 Level Stage020201() {
   Level level = BaseStage("020201");
   AddMonstersGroup1(level);
+  AddMonstersGroup2Stage020201(level);
   return level;
 }
 

@@ -1,5 +1,6 @@
 // Stage "040101" of the snow field.
 #include "tools/mkdata/stages/monsters_group1.h"
+#include "tools/mkdata/stages/monsters_group2.h"
 #include "tools/mkdata/stages/stage_list.h"
 
 namespace mkdata {
@@ -7,6 +8,7 @@ namespace mkdata {
 Level Stage040101() {
   Level level = BaseStage("040101");
   AddMonstersGroup1(level);
+  AddMonstersGroup2Stage040101(level);
   return level;
 }
 

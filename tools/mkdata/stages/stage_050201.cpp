@@ -1,5 +1,6 @@
 // Stage "050201" of the sky fortress.
 #include "tools/mkdata/stages/monsters_group1.h"
+#include "tools/mkdata/stages/monsters_group2.h"
 #include "tools/mkdata/stages/stage_list.h"
 
 namespace mkdata {
@@ -7,6 +8,7 @@ namespace mkdata {
 Level Stage050201() {
   Level level = BaseStage("050201");
   AddMonstersGroup1(level);
+  AddMonstersGroup2Stage050201(level);
   return level;
 }
 
