@@ -1,6 +1,6 @@
 // The second group of monsters where the demo data puts them, in their real
-// stage frames with a scripted stand-in hero: every placed monster is made and
-// its stage runs 3000 ticks; the mummy and the iron ball end on their type-3
+// stage frames with a scripted stand-in hero: every placed monster (of both
+// groups in the shared stages) is made and its stage runs 3000 ticks; the mummy and the iron ball end on their type-3
 // ground once their switch is on; thrown monsters end the bulldozer and the
 // giant; the sea creatures keep under the water and harm a hero on the path.
 #include <gtest/gtest.h>
@@ -74,11 +74,12 @@ TEST_P(MonsterStageRuns, EveryPlacedMonsterIsMadeAndTheStageRuns3000Ticks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, MonsterStageRuns,
-    ::testing::Values(StageCase{"010401", {"ninja"}}, StageCase{"020201", {"bound"}},
+    ::testing::Values(StageCase{"010401", {"ninja", "spark"}}, StageCase{"020201", {"bound", "laser", "gas"}},
                       StageCase{"020301", {"mummy", "ironball"}},
                       StageCase{"030201", {"pirate3", "octo", "ghema", "shema", "pfish", "malmijal", "bam"}},
-                      StageCase{"040101", {"penguin", "namoo", "mpirate"}},
-                      StageCase{"050201", {"rock", "rock2", "rock3", "buldodger", "dsunin", "mzibbo"}}),
+                      StageCase{"040101", {"penguin", "namoo", "mpirate", "bubble"}},
+                      StageCase{"050201",
+                                {"rock", "rock2", "rock3", "buldodger", "dsunin", "mzibbo", "pirate1", "boom", "sboom"}}),
     [](const ::testing::TestParamInfo<StageCase>& info) { return std::string("Stage") + info.param.stage; });
 
 TEST_F(MonsterStages, TheSwitchSendsTheMummyAndTheBallToTheirEnd) {
