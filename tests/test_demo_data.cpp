@@ -89,24 +89,12 @@ TEST(DemoData, EveryLoadedFileExists) {
 
 // The animation table of a set of the demo data, loaded as the game loads it.
 CAct LoadDemoAct(const std::string& name) {
-  CAct act;
-  const std::vector<uint8_t> bytes = ScratchDir::Read(DemoDataDir::Folder() / name);
-  EXPECT_TRUE(act.LoadBytes(bytes.data(), bytes.size(), name)) << name;
+  CAct act = DemoDataDir::LoadAct(name);
+  EXPECT_GT(act.actionCount, 0) << name;
   return act;
 }
 
-// The "load" lines of global.ini, as type key and file name.
-std::vector<std::pair<std::string, std::string>> GlobalLoads() {
-  std::vector<std::pair<std::string, std::string>> loads;
-  std::ifstream in(DemoDataDir::Folder() / "global.ini");
-  std::string line;
-  while (std::getline(in, line)) {
-    std::vector<std::string> words;
-    Tokenize(line, &words);
-    if (words.size() >= 3 && words[0] == "load") loads.emplace_back(words[1], words[2]);
-  }
-  return loads;
-}
+std::vector<std::pair<std::string, std::string>> GlobalLoads() { return DemoDataDir::GlobalLoads(); }
 
 bool Loaded(const std::vector<std::pair<std::string, std::string>>& loads, const std::string& key,
             const std::string& file) {

@@ -54,3 +54,10 @@ bool EnterOwnState(CEnemy* enemy, int32_t s, std::initializer_list<StateLook> lo
   }
   return false;
 }
+
+void WalkAndAttackAtRandom(CEnemy* enemy, float speed) {
+  SetVxByFacing(enemy, speed);
+  RandomPause(enemy);
+  if (Random() % 300 == 100) enemy->SetState(ES_ATTACK);
+  LedgeStop(enemy);
+}

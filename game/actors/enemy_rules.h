@@ -31,6 +31,11 @@ bool OutOfRange(const CEnemy* enemy);
 // At a ledge ahead: vx = 0 and ES_IDLE.
 void LedgeStop(CEnemy* enemy);
 
+// A walking step of the enemies that attack at random: the speed by facing,
+// the random pause, a 1-in-300 chance (r % 300 == 100) of ES_ATTACK, the
+// ledge stop; each step sees the state the one before it left.
+void WalkAndAttackAtRandom(CEnemy* enemy, float speed);
+
 // After more than 200 ticks in its state, one random draw; when it is 100
 // modulo 200: ES_IDLE. No draw before that.
 void RandomPause(CEnemy* enemy);

@@ -45,10 +45,7 @@ bool CFire::AI(int32_t s) {
   if (OutOfRange(this)) return true;
   switch (s) {
     case ES_WALK:
-      SetVxByFacing(this, 1.2f);
-      RandomPause(this);
-      if (Random() % 300 == 100) SetState(ES_ATTACK);
-      LedgeStop(this);
+      WalkAndAttackAtRandom(this, 1.2f);
       return true;
     case ES_ATTACK:
       // A fireball on every fourth tick of frames 9 to 14.

@@ -111,10 +111,7 @@ bool CNamoo::AI(int32_t s) {
       if (animDone) SetState(ES_WALK);
       return true;
     case ES_WALK:
-      SetVxByFacing(this, 1.2f);
-      RandomPause(this);
-      if (Random() % 300 == 100) SetState(ES_ATTACK);
-      LedgeStop(this);
+      WalkAndAttackAtRandom(this, 1.2f);
       return true;
     case ES_ATTACK:
       if (stateTicks == 25) {
