@@ -45,7 +45,7 @@ TEST_F(AmbushTest, BoundJumpsOutOnlyFromItsSide) {
     EXPECT_EQ(bound->facing, 0) << "placing leaves the facing";
     EXPECT_EQ(bound->state, ES_DORMANT);
     ASSERT_TRUE(bound->Update());
-    EXPECT_EQ(bound->state, row.ambush ? BS_AMBUSH : ES_DORMANT);
+    EXPECT_EQ(bound->state, row.ambush ? BD_AMBUSH : ES_DORMANT);
     EXPECT_EQ(Played("assault.wav"), row.ambush ? 1 : 0);
     EXPECT_EQ(bound->hidden, 1);
     ASSERT_TRUE(bound->Update());
@@ -59,8 +59,8 @@ TEST_F(AmbushTest, BoundBouncesAtEachLandingForTwoHundredTicks) {
   CBound* bound = Spawn<CBound>("bound", 600, 320);
   bound->airborne = false;
   ASSERT_TRUE(bound->Update());
-  ASSERT_EQ(bound->state, BS_AMBUSH);
-  EXPECT_EQ(StatesOver(bound, 101 + 4), (std::vector<int32_t>{BS_AMBUSH, BS_LEAP, ES_ATTACK}));
+  ASSERT_EQ(bound->state, BD_AMBUSH);
+  EXPECT_EQ(StatesOver(bound, 101 + 4), (std::vector<int32_t>{BD_AMBUSH, BD_LEAP, ES_ATTACK}));
   hero->x = bound->x - 150.0f;
   int bounces = 0;
   float lastVy = 0.0f;

@@ -101,14 +101,14 @@ TEST_F(ShooterTest, PenguinThrowsOneBallAtTwentyFourAndSlidesAfterItsLeap) {
   EXPECT_EQ(Bullets(7), 1);
 
   penguin->facing = 0;
-  penguin->SetState(PS_LEAP);
+  penguin->SetState(PG_LEAP);
   EXPECT_EQ(penguin->vy, -5.0f);
   ASSERT_TRUE(penguin->Update());
   EXPECT_EQ(penguin->vx, -6.0f);
-  UpdatesIn(penguin, PS_LEAP);
-  ASSERT_EQ(penguin->state, PS_SLIDE);
+  UpdatesIn(penguin, PG_LEAP);
+  ASSERT_EQ(penguin->state, PG_SLIDE);
   std::vector<float> speeds;
-  while (penguin->state == PS_SLIDE && speeds.size() < 200) {
+  while (penguin->state == PG_SLIDE && speeds.size() < 200) {
     ASSERT_TRUE(penguin->Update());
     speeds.push_back(penguin->vx);
   }
@@ -134,7 +134,7 @@ TEST_F(ShooterTest, PenguinWalksWithOneDrawATickAndASecondToChoose) {
   }
   ASSERT_NE(penguin->state, ES_WALK);
   EXPECT_EQ(Draws(), ticks + 1);
-  EXPECT_TRUE(penguin->state == ES_WINDUP || penguin->state == PS_LEAP);
+  EXPECT_TRUE(penguin->state == ES_WINDUP || penguin->state == PG_LEAP);
   EXPECT_EQ(penguin->facing, 0) << "turned to the hero";
 }
 

@@ -2,7 +2,8 @@
 // stage frames with a scripted stand-in hero: every placed monster (of both
 // groups in the shared stages) is made and its stage runs 3000 ticks; the mummy and the iron ball end on their type-3
 // ground once their switch is on; thrown monsters end the bulldozer and the
-// giant; the sea creatures keep under the water and harm a hero on the path.
+// giant; the sea creatures keep under the water and harm a hero on the path,
+// and the hopping pirate above the water drowns.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, MonsterStageRuns,
     ::testing::Values(StageCase{"010401", {"ninja", "spark"}}, StageCase{"020201", {"bound", "laser", "gas"}},
                       StageCase{"020301", {"mummy", "ironball"}},
-                      StageCase{"030201", {"pirate3", "octo", "ghema", "shema", "pfish", "malmijal", "bam"}},
+                      StageCase{"030201", {"pirate3", "octo", "ghema", "shema", "pfish", "malmijal", "bam", "pirate2"}},
                       StageCase{"040101", {"penguin", "namoo", "mpirate", "bubble"}},
                       StageCase{"050201",
                                 {"rock", "rock2", "rock3", "buldodger", "dsunin", "mzibbo", "pirate1", "boom", "sboom"}}),
@@ -129,6 +130,7 @@ TEST_F(MonsterStages, ThrowsEndTheBulldozerWithTwelveItemsAndTheGiant) {
 
 TEST_F(MonsterStages, SeaCreaturesKeepUnderTheWaterAndHarmTheHeroOnThePath) {
   Enter("030201");
+  ASSERT_EQ(MadeOf("pirate2"), 1);
   const float line = static_cast<float>(frame_->GetSettingInt("waterlevel") + 50);
   for (int i = 0; i < 600; ++i) {
     hero->x = std::min(hero->x + 2.0f, static_cast<float>(mkdata::kExitX - 40));
@@ -137,6 +139,7 @@ TEST_F(MonsterStages, SeaCreaturesKeepUnderTheWaterAndHarmTheHeroOnThePath) {
       if (sea->state != SS_DIE) ASSERT_GE(sea->y, line) << i;
   }
   EXPECT_GT(hero->Count(EV_HARM), 0);
+  EXPECT_EQ(MadeOf("pirate2"), 0) << "the hopping pirate left its ledge and drowned";
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ int32_t CBound::GetThrowKind() { return 9; }
 
 void CBound::SetState(int32_t s) {
   switch (s) {
-    case BS_AMBUSH:
+    case BD_AMBUSH:
       PlayWave("assault.wav");
       SetAction(7, 1, PM_LOOP, 0);
       break;
-    case BS_LEAP: SetAction(8, 1, PM_ONCE, 0); break;
+    case BD_LEAP: SetAction(8, 1, PM_ONCE, 0); break;
     case ES_IDLE: SetAction(6, 3, PM_LOOP, 0); break;
     case ES_WALK: SetAction(0, 3, PM_LOOP, 0); break;
     case ES_ATTACK: SetAction(4, 3, PM_LOOP, 0); break;
@@ -57,12 +57,12 @@ bool CBound::AI(int32_t st) {
     case ES_DORMANT:
       // Hidden again each tick: the update's blink step shows it.
       hidden = 1;
-      if (side == 0 ? (s > 200 && s < 300) : (s > -200 && s < -100)) SetState(BS_AMBUSH);
+      if (side == 0 ? (s > 200 && s < 300) : (s > -200 && s < -100)) SetState(BD_AMBUSH);
       return true;
-    case BS_AMBUSH:
-      if (stateTicks > 100) SetState(BS_LEAP);
+    case BD_AMBUSH:
+      if (stateTicks > 100) SetState(BD_LEAP);
       return true;
-    case BS_LEAP:
+    case BD_LEAP:
       if (animDone) SetState(ES_ATTACK);
       return true;
     case ES_WALK:

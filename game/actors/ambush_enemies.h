@@ -21,7 +21,7 @@ class CBound : public CEnemy {
 };
 
 // Bound states: jumping out, then the jump's last frames.
-enum BoundState { BS_AMBUSH = 0, BS_LEAP = 1 };
+enum BoundState { BD_AMBUSH = 0, BD_LEAP = 1 };
 
 class CNinja : public CEnemy {
  public:

@@ -25,8 +25,8 @@ void CPenguin::SetState(int32_t s) {
   switch (s) {
     case ES_IDLE: SetAction(3, 3, PM_LOOP, 0); break;
     case ES_WALK: SetAction(0, 3, PM_LOOP, 0); break;
-    case PS_SLIDE: SetAction(2, 3, PM_LOOP, 0); break;
-    case PS_LEAP:
+    case PG_SLIDE: SetAction(2, 3, PM_LOOP, 0); break;
+    case PG_LEAP:
       airborne = true;
       vy = -5.0f;
       SetAction(1, 3, PM_ONCE, 0);
@@ -52,7 +52,7 @@ bool CPenguin::AI(int32_t s) {
       if (Random() % 150 == 0) {
         FaceNearestPlayer(this, 0);
         const int r2 = Random();
-        SetState(r2 % 2 == 0 ? ES_WINDUP : PS_LEAP);
+        SetState(r2 % 2 == 0 ? ES_WINDUP : PG_LEAP);
       }
       return true;
     case ES_WINDUP:
@@ -62,11 +62,11 @@ bool CPenguin::AI(int32_t s) {
       if (stateTicks == 24) SpawnBullet(this, 7, 0, 0, 0, 0);
       if (stateTicks > 80) SetState(ES_IDLE);
       return true;
-    case PS_LEAP:
+    case PG_LEAP:
       SetVxByFacing(this, 6.0f);
-      if (animDone) SetState(PS_SLIDE);
+      if (animDone) SetState(PG_SLIDE);
       return true;
-    case PS_SLIDE:
+    case PG_SLIDE:
       SetVxByFacing(this, stateTicks < 50 ? 4.0f : 2.0f);
       if (stateTicks > 100) SetState(ES_IDLE);
       return true;

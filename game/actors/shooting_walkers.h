@@ -18,7 +18,7 @@ class CPenguin : public CEnemy {
 };
 
 // Penguin states: the belly slide and the leap into it.
-enum PenguinState { PS_SLIDE = 8, PS_LEAP = 9 };
+enum PenguinState { PG_SLIDE = 8, PG_LEAP = 9 };
 
 class CNamoo : public CEnemy {
  public:
