@@ -9,6 +9,7 @@
 #include "game/actors/enemy_rules.h"
 #include "game/actors/part.h"
 #include "game/actors/stage_helpers.h"
+#include "game/actors/throw_kind.h"
 
 static const RegisterActor<CBound> kRegBound("bound");
 static const RegisterActor<CNinja> kRegNinja("ninja");
@@ -25,7 +26,7 @@ void CBound::Place(int32_t px, int32_t py, int32_t p3, int32_t p4, int32_t p5) {
   side = p3;
 }
 
-int32_t CBound::GetThrowKind() { return 9; }
+int32_t CBound::GetThrowKind() { return TK_BOUND; }
 
 void CBound::SetState(int32_t s) {
   switch (s) {
@@ -94,8 +95,8 @@ CObject* CNinja::CreateObject() const { return new (std::nothrow) CNinja; }
 
 void CNinja::Init() { SetUpEnemy(this, "ninja.spr", "ninja.act", 32.0f, 40.0f, 3, ES_DORMANT); }
 
-int32_t CNinja::GetThrowKind() { return 8; }
-int32_t CNinja::GetCarryKind() { return 8; }
+int32_t CNinja::GetThrowKind() { return TK_NINJA; }
+int32_t CNinja::GetCarryKind() { return TK_NINJA; }
 
 void CNinja::SetState(int32_t s) {
   switch (s) {

@@ -10,6 +10,7 @@
 #include "game/actors/enemy_rules.h"
 #include "game/actors/part.h"
 #include "game/actors/stage_helpers.h"
+#include "game/actors/throw_kind.h"
 
 static const RegisterActor<CMPirate> kRegMPirate("mpirate");
 static const RegisterActor<CMZibbo> kRegMZibbo("mzibbo");
@@ -20,7 +21,7 @@ CObject* CMPirate::CreateObject() const { return new (std::nothrow) CMPirate; }
 
 void CMPirate::Init() { SetUpEnemy(this, "metal.spr", "metal.act", 40.0f, 55.0f, 3, ES_IDLE); }
 
-int32_t CMPirate::GetThrowKind() { return 16; }
+int32_t CMPirate::GetThrowKind() { return TK_METAL; }
 
 void CMPirate::SetState(int32_t s) {
   switch (s) {

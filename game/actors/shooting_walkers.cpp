@@ -8,6 +8,7 @@
 #include "game/actors/bullet.h"
 #include "game/actors/enemy_rules.h"
 #include "game/actors/stage_helpers.h"
+#include "game/actors/throw_kind.h"
 
 static const RegisterActor<CPenguin> kRegPenguin("penguin");
 static const RegisterActor<CNamoo> kRegNamoo("namoo");
@@ -18,8 +19,8 @@ CObject* CPenguin::CreateObject() const { return new (std::nothrow) CPenguin; }
 
 void CPenguin::Init() { SetUpEnemy(this, "penguin.spr", "penguin.act", 32.0f, 40.0f, 3, ES_IDLE); }
 
-int32_t CPenguin::GetThrowKind() { return 6; }
-int32_t CPenguin::GetCarryKind() { return 6; }
+int32_t CPenguin::GetThrowKind() { return TK_PENGUIN; }
+int32_t CPenguin::GetCarryKind() { return TK_PENGUIN; }
 
 void CPenguin::SetState(int32_t s) {
   switch (s) {
@@ -81,7 +82,7 @@ CObject* CNamoo::CreateObject() const { return new (std::nothrow) CNamoo; }
 
 void CNamoo::Init() { SetUpEnemy(this, "namoo.spr", "namoo.act", 40.0f, 44.0f, 3, ES_IDLE); }
 
-int32_t CNamoo::GetThrowKind() { return 14; }
+int32_t CNamoo::GetThrowKind() { return TK_NAMOO; }
 
 void CNamoo::SetState(int32_t s) {
   switch (s) {
