@@ -54,6 +54,17 @@ const std::vector<KeyHold> kHint050201Keys = {{kKeyRight, 0, 80}, {kKeyA, 12, 27
 const std::vector<KeyHold> kHint030601Keys = {{kKeyRight, 0, 100}, {kKeyUp, 100, 120}};
 const std::vector<KeyHold> kFall030601Keys = {{kKeyLeft, 0, 40}, {kKeyDown, 40, 100}};
 
+// The path of "030201" lies under water: the hero swims right to the exit,
+// up into the sign from under it, and down into the pit (Down only once it
+// swims: standing, Down crouches).
+constexpr int32_t kWaterDiveTick = 20;
+constexpr int32_t kWaterMainTicks = 700;
+constexpr int32_t kWaterHintSwimTicks = 135;
+constexpr int32_t kWaterHintTicks = 300;
+const std::vector<KeyHold> kHint030201Keys = {{kKeyRight, 0, kWaterHintSwimTicks},
+                                              {kKeyUp, kWaterHintSwimTicks, kWaterHintTicks}};
+const std::vector<KeyHold> kFall030201Keys = {{kKeyLeft, 0, kFallTicks}, {kKeyDown, kWaterDiveTick, kFallTicks}};
+
 std::vector<Route> MakeRoutes() {
   std::vector<Route> routes;
   int index = 0;
@@ -76,6 +87,13 @@ std::vector<Route> MakeRoutes() {
     Route fall{RouteKind::Fall, row.frame, kStartX, kGroundY - 1, kGroundY, kPitX,
                {{kKeyLeft, 0, kFallWalkTicks}}, 0, 0, 0, kFallTicks};
     if (std::string(row.frame) == "030601") fall.keys = kFall030601Keys;
+    if (std::string(row.frame) == "030201") {
+      main.keys = {{kKeyRight, 0, kWaterMainTicks}};
+      main.tickLimit = kWaterMainTicks;
+      hint.keys = kHint030201Keys;
+      hint.tickLimit = kWaterHintTicks;
+      fall.keys = kFall030201Keys;
+    }
     routes.push_back(main);
     routes.push_back(hint);
     routes.push_back(fall);

@@ -33,7 +33,10 @@ void AddMonstersGroup2Stage020301(Level& level) {
   // carries the hero but ends the mummy and the ball that step on it.
   Ledge(level, 18, 34, 7);
   level.Fill(22, 7, 2, 1, LevelCell{kTileGroundTop, kMaskSolid, kCellHarm});
-  level.Add("switch", {400, kFeet, 20}, "switch 20: jump on it");
+  // The switch stands on a ledge over the path (a block to a walking hero):
+  // up onto the ledge, then onto the switch.
+  Ledge(level, 8, 13, 9);
+  level.Add("switch", {400, 9 * kTileSize - 1, 20}, "switch 20: jump on it from its ledge");
   level.Add("mummy", {900, 223, 20}, "walks at the hero once switch 20 is on");
   level.Add("ironball", {1040, 100, 20, 0}, "hangs until switch 20, then drops and rolls left");
 }
