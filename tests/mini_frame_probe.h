@@ -29,6 +29,7 @@
 #include "game/screens/progress.h"
 #include "game/screens/soccer_frame.h"
 #include "game/screens/startup.h"
+#include "tests/probe_sets.h"
 #include "tests/scratch_dir.h"
 #include "tests/target_buffer.h"
 #include "tests/test_support.h"
@@ -70,23 +71,12 @@ inline const std::map<std::string, size_t>& Sounds() {
 }
 
 inline void WriteTagged(const std::string& name, uint8_t tag, int actions) {
-  datakit::SpriteSpec spr;
-  for (int f = 0; f < kFrames; ++f) spr.frames.push_back({2, 1, {tag, static_cast<uint8_t>(f + 1)}});
-  datakit::SaveSprite(name + ".spr", spr);
-  datakit::AnimSpec act;
-  act.actions.resize(static_cast<size_t>(actions));
-  for (int a = 0; a < actions; ++a) {
-    for (int f = 0; f < kActionFrames; ++f) {
-      datakit::AnimFrame frame;
-      frame.parts = {{0, 0, a}, {2, 0, f}};
-      if (name == "mini2" && a == 3) {
-        frame.spawnBox = kRim;
-        frame.hitBox = kNet;
-      }
-      act.actions[static_cast<size_t>(a)].push_back(frame);
+  probeset::WriteTaggedSet(name, tag, kFrames, actions, kActionFrames, [&](int action, datakit::AnimFrame* frame) {
+    if (name == "mini2" && action == 3) {
+      frame->spawnBox = kRim;
+      frame->hitBox = kNet;
     }
-  }
-  datakit::SaveAnim(name + ".act", act);
+  });
 }
 
 inline void WriteHero() {
@@ -129,12 +119,7 @@ inline void WriteFiles() {
   WriteHero();
   for (const char* name : {"goodies", "static", "zibbo"})
     global += std::string("load spr ") + name + ".spr\nload act " + name + ".act\n";
-  for (const auto& [name, length] : Sounds()) {
-    datakit::WaveSpec wave;
-    wave.samples.assign(length, 0x80);
-    datakit::SaveWave(name, wave);
-    global += "load wave " + name + "\n";
-  }
+  global += probeset::WriteSounds(Sounds());
   datakit::RawPaletteSpec pal;
   datakit::SaveRawPalette("probe.pal", pal);
   datakit::TileSetSpec masks;
@@ -153,27 +138,9 @@ inline void WriteFiles() {
 }
 
 // The names of the sounds played so far, in order.
-inline std::vector<std::string> SoundsPlayed() {
-  std::vector<std::string> names;
-  for (int id : fakehost::SoundsPlayed()) {
-    std::string name = "?";
-    for (const auto& [file, length] : Sounds())
-      if (fakehost::SoundBytes(id).size() == length) name = file;
-    names.push_back(name);
-  }
-  return names;
-}
+inline std::vector<std::string> SoundsPlayed() { return probeset::SoundsPlayed(Sounds()); }
 
-struct Drawn {
-  int tag;
-  int first;   // the sprite frame, or the action
-  int second;  // -1 for a sprite frame, else the action's frame
-  bool operator==(const Drawn& o) const { return tag == o.tag && first == o.first && second == o.second; }
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Drawn& d) {
-  return out << "{" << d.tag << ", " << d.first << ", " << d.second << "}";
-}
+using Drawn = probeset::Drawn;
 
 }  // namespace miniprobe
 
@@ -263,11 +230,7 @@ class MiniFrameProbe : public ::testing::Test {
   // What the probe pixels at (x, y) say was drawn there with its top-left
   // corner (or action point) at (x, y).
   std::optional<miniprobe::Drawn> At(int x, int y) const {
-    const int tag = buffer.At(x, y);
-    if (tag < miniprobe::kGoodies || tag > miniprobe::kGameSet) return std::nullopt;
-    const int first = buffer.At(x + 1, y) - 1;
-    if (buffer.At(x + 2, y) == tag) return miniprobe::Drawn{tag, first, buffer.At(x + 3, y) - 1};
-    return miniprobe::Drawn{tag, first, -1};
+    return probeset::DrawnAt(buffer, x, y, miniprobe::kGoodies, miniprobe::kGameSet);
   }
   // True when the large digits of `value` end at (x, y), as the clocks and
   // counts draw them.

@@ -22,6 +22,7 @@
 #include "game/actors/player.h"
 #include "game/screens/game_frame.h"
 #include "game/screens/progress.h"
+#include "tests/probe_sets.h"
 #include "tests/scratch_dir.h"
 #include "tests/target_buffer.h"
 #include "tests/test_support.h"
@@ -52,27 +53,10 @@ inline void WriteFiles(const std::string& stageScript, int track) {
   const std::pair<const char*, Tag> files[] = {{"sgauge", kGauge}, {"star", kStar},       {"number", kNumber},
                                                {"attr", kAttr},    {"goodies", kGoodies}, {"static", kStatic}};
   for (const auto& [name, tag] : files) {
-    datakit::SpriteSpec spr;
-    for (int f = 0; f < kFrames; ++f) spr.frames.push_back({2, 1, {tag, static_cast<uint8_t>(f + 1)}});
-    datakit::SaveSprite(std::string(name) + ".spr", spr);
-    datakit::AnimSpec act;
-    act.actions.resize(kActions);
-    for (int a = 0; a < kActions; ++a) {
-      for (int f = 0; f < kActionFrames; ++f) {
-        datakit::AnimFrame frame;
-        frame.parts = {{0, 0, a}, {2, 0, f}};
-        act.actions[static_cast<size_t>(a)].push_back(frame);
-      }
-    }
-    datakit::SaveAnim(std::string(name) + ".act", act);
+    probeset::WriteTaggedSet(name, tag, kFrames, kActions, kActionFrames);
     global += std::string("load spr ") + name + ".spr\nload act " + name + ".act\n";
   }
-  for (const auto& [name, length] : Sounds()) {
-    datakit::WaveSpec wave;
-    wave.samples.assign(length, 0x80);
-    datakit::SaveWave(name, wave);
-    global += "load wave " + name + "\n";
-  }
+  global += probeset::WriteSounds(Sounds());
   datakit::RawPaletteSpec pal;
   datakit::SaveRawPalette("probe.pal", pal);
   datakit::SaveText("global.ini", global);
@@ -82,27 +66,9 @@ inline void WriteFiles(const std::string& stageScript, int track) {
 }
 
 // The names of the sounds played so far, in order.
-inline std::vector<std::string> SoundsPlayed() {
-  std::vector<std::string> names;
-  for (int id : fakehost::SoundsPlayed()) {
-    std::string name = "?";
-    for (const auto& [file, length] : Sounds())
-      if (fakehost::SoundBytes(id).size() == length) name = file;
-    names.push_back(name);
-  }
-  return names;
-}
+inline std::vector<std::string> SoundsPlayed() { return probeset::SoundsPlayed(Sounds()); }
 
-struct Drawn {
-  int tag;
-  int first;   // the sprite frame, or the action
-  int second;  // -1 for a sprite frame, else the action's frame
-  bool operator==(const Drawn& o) const { return tag == o.tag && first == o.first && second == o.second; }
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Drawn& d) {
-  return out << "{" << d.tag << ", " << d.first << ", " << d.second << "}";
-}
+using Drawn = probeset::Drawn;
 
 }  // namespace probe
 
@@ -170,11 +136,7 @@ class StageFrameProbe : public ::testing::Test {
   // What the probe pixels at (x, y) say was drawn there with its top-left
   // corner (or action point) at (x, y).
   std::optional<probe::Drawn> At(int x, int y) const {
-    const int tag = buffer.At(x, y);
-    if (tag < probe::kGauge || tag > probe::kStatic) return std::nullopt;
-    const int first = buffer.At(x + 1, y) - 1;
-    if (buffer.At(x + 2, y) == tag) return probe::Drawn{tag, first, buffer.At(x + 3, y) - 1};
-    return probe::Drawn{tag, first, -1};
+    return probeset::DrawnAt(buffer, x, y, probe::kGauge, probe::kStatic);
   }
   bool Blank(int x, int y) const { return !At(x, y).has_value(); }
 
