@@ -15,6 +15,7 @@
 #include "game/actors/part.h"
 #include "game/actors/player_bullet.h"
 #include "game/screens/frame_message.h"
+#include "tests/hero_numbers.h"
 #include "tests/stage_run.h"
 #include "tools/mkdata/practice_course.h"
 #include "tools/mkdata/routes.h"
@@ -92,25 +93,16 @@ TEST(HeroCourse, RightWalksAndSlowsToAStop) {
   EXPECT_EQ(run.At(78).x - start, 131.5f);
 }
 
-struct CourseJumpRow {
-  const char* name;
-  int aLastUpdate;  // Ctrl down for updates 30..aLastUpdate
-  float riseY;      // y after the rising update
-  int riseUpdate;
-  float apexY;
-  int apexUpdate;
-};
-
-class HeroCourseJump : public ::testing::TestWithParam<CourseJumpRow> {};
+class HeroCourseJump : public ::testing::TestWithParam<HeroJumpRow> {};
 
 TEST_P(HeroCourseJump, CtrlJumpsAsOnTheTestStage) {
-  const CourseJumpRow& row = GetParam();
+  const HeroJumpRow& row = GetParam();
   CourseRun run;
-  run.Hold({{host::kVkControl, 29, row.aLastUpdate}});
+  run.Hold({{host::kVkControl, 29, row.aLast}});  // updates 30..aLast
   run.RunTo(100);
   EXPECT_EQ(run.FirstIn(PS_TAKEOFF), 30);
   EXPECT_EQ(run.FirstIn(PS_RISE), row.riseUpdate);
-  EXPECT_EQ(run.At(row.riseUpdate).y, row.riseY);
+  EXPECT_EQ(run.At(row.riseUpdate).y, 319.5f + row.riseSpeed);
   float apex = 1000.0f;
   int apexAt = 0;
   for (int n = 1; n <= 100; ++n)
@@ -120,12 +112,11 @@ TEST_P(HeroCourseJump, CtrlJumpsAsOnTheTestStage) {
     }
   EXPECT_EQ(apex, row.apexY);
   EXPECT_EQ(apexAt, row.apexUpdate);
+  EXPECT_EQ(run.At(100).y, row.landedY);
+  EXPECT_EQ(run.At(100).state, PS_STAND);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HeroCourseJump,
-                         ::testing::Values(CourseJumpRow{"Held", 200, 309.5f, 36, 214.5f, 55},
-                                           CourseJumpRow{"OnePoll", 30, 313.5f, 32, 280.5f, 43},
-                                           CourseJumpRow{"TwoPolls", 31, 312.5f, 33, 267.0f, 46}),
+INSTANTIATE_TEST_SUITE_P(Rows, HeroCourseJump, ::testing::ValuesIn(kJumpRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeroCourse, AHeldJumpFallsFrom57LandsOn77AndStandsOn86) {
@@ -176,19 +167,11 @@ TEST(HeroCourse, AltStartsThePowersAttackAndDownCrouches) {
   EXPECT_NE(run.FirstIn(PS_CROUCH, 101), 0);
 }
 
-// A hit after update 40 from a monster 1 px to the right, or at the hero's
-// own x: the knock-back's numbers as on the test stage.
-struct CourseHitRow {
-  const char* name;
-  float senderDx;
-  float xAfterHit;
-  float xLanded;
-};
-
-class HeroCourseHit : public ::testing::TestWithParam<CourseHitRow> {};
+// A hit after update 40: the knock-back's numbers as on the test stage.
+class HeroCourseHit : public ::testing::TestWithParam<HeroHitRow> {};
 
 TEST_P(HeroCourseHit, KnocksBackAsOnTheTestStage) {
-  const CourseHitRow& row = GetParam();
+  const HeroHitRow& row = GetParam();
   CourseRun run;
   run.RunTo(40);
   CPart sender;
@@ -206,9 +189,7 @@ TEST_P(HeroCourseHit, KnocksBackAsOnTheTestStage) {
   EXPECT_EQ(run.FirstIn(PS_STAND, 41), 66);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HeroCourseHit,
-                         ::testing::Values(CourseHitRow{"FromTheRight", 1.0f, 90.0f, 46.0f},
-                                           CourseHitRow{"FromTheSameX", 0.0f, 113.0f, 157.0f}),
+INSTANTIATE_TEST_SUITE_P(Rows, HeroCourseHit, ::testing::ValuesIn(kHitRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeroCourse, HarmfulGroundKnocksTheWalkingHeroBackToTheRight) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/host/host.h"
+#include "tests/hero_numbers.h"
 #include "tests/hero_world.h"
 
 namespace {
@@ -78,21 +79,10 @@ TEST(HeroMotion, WalksLeftFacingLeft) {
   EXPECT_LT(w.hero->x, 100.0f - 30.0f);
 }
 
-// A held A gathers the whole jump power; a short press gathers one per poll.
-struct JumpRow {
-  const char* name;
-  int aLast;        // A is down for updates 30..aLast
-  int riseUpdate;   // the update that enters RISE
-  float riseSpeed;  // vy on entering RISE
-  float apexY;
-  int apexUpdate;
-  float landedY;  // the landing stops at the first whole or half pixel above the ground
-};
-
-class HeroJump : public ::testing::TestWithParam<JumpRow> {};
+class HeroJump : public ::testing::TestWithParam<HeroJumpRow> {};
 
 TEST_P(HeroJump, RisesToItsApexAndLands) {
-  const JumpRow& row = GetParam();
+  const HeroJumpRow& row = GetParam();
   HeroWorld w;
   w.keys = {{PB_A, 30, row.aLast}};
   w.RunTo(30);
@@ -117,10 +107,7 @@ TEST_P(HeroJump, RisesToItsApexAndLands) {
   EXPECT_EQ(w.hero->state, PS_STAND);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HeroJump,
-                         ::testing::Values(JumpRow{"Held", 200, 36, -10.0f, 214.5f, 55, 319.5f},
-                                           JumpRow{"OnePoll", 30, 32, -6.0f, 280.5f, 43, 319.0f},
-                                           JumpRow{"TwoPolls", 31, 33, -7.0f, 267.0f, 46, 319.0f}),
+INSTANTIATE_TEST_SUITE_P(Rows, HeroJump, ::testing::ValuesIn(kJumpRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeroMotion, AHeldJumpFallsFrom57AndStandsOn86) {
@@ -164,19 +151,10 @@ TEST(HeroMotion, F3LetsTheHeroFlyFastAndJumpAgainOnAPlainPressOnly) {
   EXPECT_EQ(w.hero->vy, 0.5f) << "the take-off holds vy at 0, in the air too";
 }
 
-// The knock-back of a hit from the right (sender 1 px right) or from the hero's
-// own x: the first jump, three frozen updates, two pixels a tick in the air.
-struct HitRow {
-  const char* name;
-  float senderDx;
-  float xAfterHit;
-  float xLanded;
-};
-
-class HeroKnockBack : public ::testing::TestWithParam<HitRow> {};
+class HeroKnockBack : public ::testing::TestWithParam<HeroHitRow> {};
 
 TEST_P(HeroKnockBack, JumpsBackAndStandsAgain) {
-  const HitRow& row = GetParam();
+  const HeroHitRow& row = GetParam();
   HeroWorld w;
   w.RunTo(40);
   TestMonster* monster = w.AddMonster(w.hero->x + row.senderDx, 319.5f);
@@ -203,9 +181,7 @@ TEST_P(HeroKnockBack, JumpsBackAndStandsAgain) {
   EXPECT_TRUE(HeroWorld::Has(w.snaps[66].sounds, "step.wav"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HeroKnockBack,
-                         ::testing::Values(HitRow{"FromTheRight", 1.0f, 90.0f, 46.0f},
-                                           HitRow{"FromTheSameX", 0.0f, 113.0f, 157.0f}),
+INSTANTIATE_TEST_SUITE_P(Rows, HeroKnockBack, ::testing::ValuesIn(kHitRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeroMotion, AHitInTheFirstSixTicksOfAStateIsIgnored) {
