@@ -5,7 +5,9 @@
 // the table with QOR_GOLDEN_REWRITE=1 (for example
 // `QOR_GOLDEN_REWRITE=1 build/game_tests --gtest_filter='Golden*'`) and review
 // the diff. The movies' pictures come from the fake host's recorded samples:
-// they check how each program presents a movie, not the decoder.
+// they check how each program presents a movie, not the decoder. Every stage,
+// mini game and world map has its first picture in one table per program
+// (tests/golden/<program>_first_pictures.txt: screen -> hash).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,8 +18,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/core/resource_table.h"
 #include "engine/platform/avi_frame.h"
+#include "game/screens/startup.h"
 #include "tests/program_fixture.h"
 #include "tests/title_screens_support.h"
 
@@ -80,30 +85,98 @@ void WriteTable(const fs::path& file, const Table& table) {
   for (const auto& [ms, hash] : table) out << ms << " " << hash << "\n";
 }
 
+std::string HashText(const fakehost::Picture& p) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(PictureHash(p)));
+  return hex;
+}
+
 bool Rewriting() {
   const char* value = std::getenv("QOR_GOLDEN_REWRITE");
   return value && *value && std::string(value) != "0";
+}
+
+// One program on the demo data with its devices up, as its start-up leaves it.
+void StartProgram(ProgramKind program) {
+  ResetEngineGlobals();
+  ResetProgress();
+  TheProgram = program;
+  if (TheProgram == ProgramKind::DDSoft) InstallSoftwareTiles();
+  if (TheProgram == ProgramKind::Gdi) InstallGdiDisplay();
+  MakePads();
+  StartDevices();
+}
+
+void StopProgram() {
+  StopDevices();
+  fakehost::SetPumpHook(nullptr);
+  GetGlobalResourceTable().ClearResources();
+  RemoveGdiDisplay();
+  ResetEngineGlobals();
+  ResetProgress();
 }
 
 class GoldenPictures : public ::testing::TestWithParam<GoldenRow> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(DemoDataDir::Ready());
-    ResetEngineGlobals();
-    ResetProgress();
-    TheProgram = GetParam().program;
-    if (TheProgram == ProgramKind::DDSoft) InstallSoftwareTiles();
-    if (TheProgram == ProgramKind::Gdi) InstallGdiDisplay();
-    MakePads();
-    StartDevices();
+    StartProgram(GetParam().program);
   }
-  void TearDown() override {
-    StopDevices();
-    fakehost::SetPumpHook(nullptr);
-    RemoveGdiDisplay();
-    ResetEngineGlobals();
-    ResetProgress();
-  }
+  void TearDown() override { StopProgram(); }
+  DemoDataDir demo_;
+};
+
+using FirstPictures = std::map<std::string, std::string>;  // screen -> hash in hex
+
+fs::path FirstPicturesFile(const std::string& program) {
+  return fs::path(QOR_SOURCE_DIR) / "tests" / "golden" / (program + "_first_pictures.txt");
+}
+
+FirstPictures ReadFirstPictures(const std::string& program) {
+  FirstPictures table;
+  std::ifstream in(FirstPicturesFile(program));
+  std::string screen, hash;
+  while (in >> screen >> hash) table[screen] = hash;
+  return table;
+}
+
+// As the program's start-up leaves it: the global resources loaded, every frame known.
+void StartGame(ProgramKind program) {
+  StartProgram(program);
+  GetGlobalResourceTable().LoadGlobalIni("global.ini");
+  RegisterGameFrames();
+}
+
+// Every frame of the game's frame table but the logo, title, credits and
+// movies (they have their own tables): the stages, mini games and world maps.
+std::vector<std::string> StagesAndMaps() {
+  std::vector<std::string> names;
+  for (const auto& [name, frame] : TheFrameManager.Frames())
+    if (name != "vuqlogo" && name != "title" && name != "staff" && name != "opening" && name != "ending")
+      names.push_back(name);
+  return names;
+}
+
+// The hash of the first picture the screen presents, started from a fresh
+// program; "none" when it presents nothing.
+std::string FirstPictureOf(ProgramKind program, const std::string& screen) {
+  StopProgram();
+  StartGame(program);
+  std::string first = "none";
+  fakehost::SetPumpHook([&] {
+    if (first == "none" && fakehost::PresentCount() > 0) {
+      first = HashText(fakehost::LastPicture());
+      QuitRequested = 1;
+    }
+  });
+  TheFrameManager.RunFrames(screen);
+  return first;
+}
+
+class GoldenFirstPictures : public ::testing::TestWithParam<ProgramKind> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(DemoDataDir::Ready()); }
+  void TearDown() override { StopProgram(); }
   DemoDataDir demo_;
 };
 
@@ -128,9 +201,7 @@ TEST_P(GoldenPictures, TheScreenLooksAsRecorded) {
       const fakehost::Picture& p = fakehost::LastPicture();
       for (uint32_t moment : kMoments) {
         if (seen.count(moment) || p.timeMs - start < moment) continue;
-        char hex[17];
-        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(PictureHash(p)));
-        seen[moment] = hex;
+        seen[moment] = HashText(p);
       }
     }
     if (now - start >= kRunMs) QuitRequested = 1;
@@ -157,6 +228,35 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenRow{ProgramKind::DDSoft, "staff"}, GoldenRow{ProgramKind::Gdi, "staff"}),
     [](const auto& info) { return ProgramName(info.param.program) + "_" + info.param.screen; });
 
+TEST_P(GoldenFirstPictures, EveryStageAndMapStartsAsRecorded) {
+  const std::string program = ProgramName(GetParam());
+  StartGame(GetParam());
+  const std::vector<std::string> screens = StagesAndMaps();
+  ASSERT_FALSE(screens.empty());
+  FirstPictures seen;
+  for (const std::string& screen : screens) seen[screen] = FirstPictureOf(GetParam(), screen);
+  const fs::path file = FirstPicturesFile(program);
+  if (Rewriting()) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file);
+    for (const auto& [screen, hash] : seen) out << screen << " " << hash << "\n";
+    GTEST_SKIP() << "rewrote " << file;
+  }
+  const FirstPictures recorded = ReadFirstPictures(program);
+  for (const auto& [screen, hash] : seen) {
+    const auto row = recorded.find(screen);
+    if (row == recorded.end())
+      ADD_FAILURE() << "no row for " << screen << " in " << file << "; add it with QOR_GOLDEN_REWRITE=1";
+    else
+      EXPECT_EQ(hash, row->second) << "the first picture of " << screen << " differs from " << file
+                                   << "; after a deliberate change rewrite with QOR_GOLDEN_REWRITE=1";
+  }
+  EXPECT_EQ(recorded.size(), seen.size()) << file << " holds rows for screens the game no longer has";
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, GoldenFirstPictures, AllPrograms(),
+                         [](const auto& info) { return ProgramName(info.param); });
+
 // Where the programs draw the same picture, the table holds the same hash:
 // the demo screens' tiles have no transparent pixels, so all three programs
 // draw them alike; the two full-screen programs show the movie alike (the
@@ -174,4 +274,14 @@ TEST(GoldenPicturesAgree, ProgramsThatDrawAlikeRecordTheSameHashes) {
     EXPECT_FALSE(a.empty()) << p.a << " " << p.screen;
     EXPECT_EQ(a, b) << p.a << " and " << p.b << " on " << p.screen;
   }
+}
+
+// Every stage, mini game and world map starts with the same picture in the
+// three programs. (The software tiles never write colour 0, where the tiles of
+// an opaque layer in the hardware-tile program do: a stage that showed such a
+// pixel over another picture would differ and would need to be left out here.)
+TEST(GoldenPicturesAgree, EveryStageAndMapStartsAlikeInTheThreePrograms) {
+  const FirstPictures ddraw = ReadFirstPictures("ddraw");
+  EXPECT_FALSE(ddraw.empty());
+  for (const char* other : {"ddsoft", "gdi"}) EXPECT_EQ(ReadFirstPictures(other), ddraw) << "ddraw and " << other;
 }
