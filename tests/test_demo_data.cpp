@@ -209,6 +209,8 @@ TEST(DemoData, StatusDisplaySetsHoldEveryNumberTheStageDraws) {
       {"sgauge.act", 0, 8}, {"sgauge.act", 4, 8}, {"sgauge.act", 5, 1}, {"star.act", 0, 11},
       {"number.act", 0, 11}, {"number.act", 1, 6}, {"goodies.act", 0, 1}, {"goodies.act", 7, 6},
       {"static.act", 26, 19}, {"static.act", 27, 19}, {"static.act", 28, 1},
+      // The mini games' end screen: title, count label, lost, the four medals.
+      {"goodies.act", 8, 1}, {"goodies.act", 9, 1}, {"goodies.act", 12, 1}, {"goodies.act", 13, 4},
   };
   for (const ActionCase& c : actions) {
     const CAct act = LoadDemoAct(c.act);

@@ -9,6 +9,7 @@
 
 #include "tools/mkdata/demo_data.h"
 #include "tools/mkdata/demo_palette.h"
+#include "tools/mkdata/minigames/mini_common.h"
 #include "tools/mkdata/sprite_sheet.h"
 #include "tools/mkdata/synth.h"
 
@@ -117,7 +118,7 @@ bool WriteAttr(const Unifont& font, const std::string& dir) {
 // gems, life, bonus); 15 and 18..27 the large set's '-' and '0'..'9'; 28 the
 // "/" between counts; 29 the rule over the total; 78 the perfect mark. The
 // menu entries' pictures follow: action 2k entry k, action 2k + 1 chosen (6
-// frames).
+// frames); then the mini games' end screen, actions 8, 9, 12 and 13.
 bool WriteGoodies(const Unifont& font, const std::string& dir) {
   SpriteSheet sheet;
   const uint8_t big = Shade(kGold, 12), edge = Shade(kRed, 3);
@@ -151,6 +152,7 @@ bool WriteGoodies(const Unifont& font, const std::string& dir) {
     for (int f = 0; f < 6; ++f)
       sheet.AddFrame(2 * k + 1, sheet.AddPicture(Word(font, entries[k], 2, Shade(kYellow, 10 + f % 3 * 2), Shade(kRed, 4))));
   }
+  AddMiniGoodies(font, &sheet);
   return sheet.Save(dir, "goodies");
 }
 

@@ -73,10 +73,9 @@ bool WriteMiniSounds(const DemoContext& demo) {
   Signal go = Sweep(Wave::Square, 1800, 2400, 0.35, 0.3);
   Signal success = Tune(Wave::Square, "G5 C6 E6 G6:3", 420, 0.3);
   Signal fail = Sweep(Wave::Saw, 400, 90, 0.6, 0.4);
-  Signal finscor = Tune(Wave::Triangle, "C5 G5 E5 C6 G5 C6:4", 400, 0.35);
   return SaveSound(demo.Path("start.wav"), start) && SaveSound(demo.Path("info.wav"), info) &&
          SaveSound(demo.Path("go.wav"), go) && SaveSound(demo.Path("success.wav"), success) &&
-         SaveSound(demo.Path("fail.wav"), fail) && SaveSound(demo.Path("finscor.wav"), finscor);
+         SaveSound(demo.Path("fail.wav"), fail);
 }
 
 bool WriteMiniMusic(const DemoContext& demo) {

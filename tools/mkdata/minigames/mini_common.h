@@ -34,8 +34,9 @@ bool SaveMiniBackground(const DemoContext& demo, const std::string& frame, const
 Canvas MiniWord(const Unifont& font, const std::string& text, int scale, uint8_t colour, uint8_t outline);
 
 // The sounds every mini game loads: "start.wav", "info.wav", "go.wav",
-// "success.wav", "fail.wav" and "finscor.wav" (the hero's and the title's
-// "jump.wav" come with "global.ini").
+// "success.wav" and "fail.wav". Its "finscor.wav" is the stage tally's, written
+// with the status data; the hero's and the title's "jump.wav" come with
+// "global.ini" too.
 bool WriteMiniSounds(const DemoContext& demo);
 bool WriteMiniMusic(const DemoContext& demo);
 
