@@ -13,7 +13,8 @@
 #include "game/actors/boss1.h"
 #include "game/actors/boss2.h"
 #include "game/actors/boss3.h"
-#include "tests/boss_world.h"
+#include "game/actors/boss4.h"
+#include "tests/late_boss_world.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ struct BossRow {
 
 std::string RowName(const ::testing::TestParamInfo<BossRow>& info) { return info.param.name; }
 
-class BossTable : public BossWorld, public ::testing::WithParamInterface<BossRow> {
+class BossTable : public LateBossWorld, public ::testing::WithParamInterface<BossRow> {
  protected:
   void SetUp() override {
-    BossWorld::SetUp();
+    LateBossWorld::SetUp();
     if (GetParam().screw) frame.resources.LoadIniText("set waterlevel 0\n");
   }
   CEnemy* Boss(float x) {
@@ -173,7 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
         BossRow{"boss3", &typeid(CBoss3), "boss3.spr", "boss3.act", 192, 163, 15, B3_SWIM,
                 {{0, 580, true}, {0, 581, false}, {0, -420, true}, {0, -421, false}, {2000, 0, true}},
                 B3_SWIM, 1, B3_KNOCKED, 14, 0, {"waterhit.wav"},
-                1, B3_DIE, 152, true}),
+                1, B3_DIE, 152, true},
+        // The fourth boss loses two, silently; a killing answer passes its
+        // 13 (out of the water, with its splash) into 15, whose 4 frames of 3
+        // ticks end on the 13th update.
+        BossRow{"boss4", &typeid(CBoss4), "boss4.spr", "boss4.act", 88, 100, 5, CBoss4::kWaiting,
+                {{399, 0, true}, {400, 0, false}, {-399, 0, true}, {-400, 0, false}},
+                CBoss4::kStand, 2, CBoss4::kHit, 50, 6, {},
+                2, CBoss4::kDying, 13}),
     RowName);
 
 }  // namespace

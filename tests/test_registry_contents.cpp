@@ -35,6 +35,7 @@
 #include "game/actors/boss1.h"
 #include "game/actors/boss2.h"
 #include "game/actors/boss3.h"
+#include "game/actors/boss4.h"
 #include "game/actors/bullet.h"
 #include "game/actors/ambush_enemies.h"
 #include "game/actors/enemy.h"
@@ -207,6 +208,7 @@ TEST(RegistryContents, ActorNames) {
       {"malmijal", typeid(CMalmijal).name()},
       {"octo", typeid(COcto).name()},
       {"bam", typeid(CBam).name()},
+      {"boss4", typeid(CBoss4).name()},
   };
   EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
 }
@@ -255,6 +257,7 @@ TEST(RegistryContents, Classes) {
       typeid(CRock).name(), typeid(CRock2).name(), typeid(CRock3).name(), typeid(CBuldodger).name(),
       typeid(CSeaEnemy).name(), typeid(CPirate3).name(), typeid(CGHema).name(), typeid(CSHema).name(),
       typeid(CPoisonfish).name(), typeid(CMalmijal).name(), typeid(COcto).name(), typeid(CBam).name(),
+      typeid(CBoss4).name(),
   };
   std::set<std::string> actual;
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {

@@ -105,10 +105,11 @@ void CheckStage(const std::string& frame) {
     if (!course) EXPECT_EQ(r->startY, r->groundY - 1);
   }
 
-  // Ground under the path and a clear band above it, from the start to the
-  // exit, and no water but in the water stage (its path flooded) and the
-  // underwater boss's arena (flooded to its ceiling); a practice stage's path
-  // is proven by its replay.
+  // Ground under the path (solid, or the thin floor of type 1 that is passed
+  // from below) and a clear band above it, from the start to the exit, and no
+  // water but in the water stage (its path flooded) and the underwater boss's
+  // arena (flooded to its ceiling); a practice stage's path is proven by its
+  // replay.
   const int y0 = main->groundY;
   if (!course) {
     if (frame == std::string("030601"))
@@ -118,7 +119,7 @@ void CheckStage(const std::string& frame) {
     else
       EXPECT_GT(std::stoi(files.settings.at("waterlevel")), files.mapAttr.height * 32);
     for (int x = main->startX; x <= main->endX; ++x) {
-      ASSERT_EQ(files.Type(x, y0), 2) << "no ground at x " << x;
+      ASSERT_TRUE(files.Type(x, y0) == 2 || files.Type(x, y0) == 1) << "no ground at x " << x;
       for (int y = y0 - kBand; y < y0; ++y) ASSERT_EQ(files.Type(x, y), 0) << "solid at " << x << "," << y;
     }
   }

@@ -40,6 +40,7 @@ bool WriteMonsters1Data(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteBossData(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteStatusData(const DemoContext& demo, datakit::IniSpec* global);
 bool WriteMonsterSets2(const DemoContext& demo, datakit::IniSpec* global);
+bool WriteLateBossData(const DemoContext& demo, datakit::IniSpec* global);
 
 class SpriteSheet;
 // The stage screens' fixed pictures of the shared "static" set: frames 84..89

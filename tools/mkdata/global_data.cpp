@@ -18,6 +18,7 @@ bool WriteGlobalIni(const DemoContext& demo) {
          WriteBossData(demo, &global) &&
          WriteStatusData(demo, &global) &&
          WriteMonsterSets2(demo, &global) &&
+         WriteLateBossData(demo, &global) &&
          datakit::SaveIni(demo.Path("global.ini"), global);
 }
 

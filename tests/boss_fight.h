@@ -1,0 +1,92 @@
+// A boss fight on its demo stage with the real hero: a small pilot reads the
+// boss and the hero each tick and chooses the buttons; the buttons it chose
+// are kept, so that a second run can replay them as a fixed timeline and must
+// give the same trace. The trace holds each change of the boss's hit points
+// with the tick, the hero's hit points and the items on the stage.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_manager.h"
+#include "game/actors/pickups.h"
+#include "tests/demo_stage.h"
+
+struct FightMark {
+  int32_t tick;
+  int32_t bossHp;
+  int32_t heroHp;
+  int32_t items;
+  bool operator==(const FightMark&) const = default;
+};
+
+struct FightResult {
+  std::vector<FightMark> marks;     // each change of the boss's hit points
+  int32_t clearTick = -1;           // the tick the stage frame got FM_STAGE_CLEAR
+  bool clearedOnce = true;          // the stage end was never restarted
+  int32_t bossGoneTick = -1;        // the first tick without the boss
+  std::string next;                 // the frame the stage changed to
+  int32_t tally = 0;                // the bonus the stage end added to the score
+  bool operator==(const FightResult&) const = default;
+};
+
+class BossFightTest : public DemoStageTest {
+ protected:
+  using Buttons = std::vector<int>;
+  // The pilot: the buttons for this tick, from what the test can see.
+  using Pilot = std::function<Buttons(int32_t tick)>;
+
+  // Plays `stage` (stage-table index `index`) until the stage frame changes
+  // to another frame or `limit` ticks pass; with a pilot its buttons are
+  // recorded into `timeline`, without one `timeline` is replayed.
+  template <class Boss>
+  FightResult Fight(const std::string& stage, int32_t index, int32_t limit, const Pilot& pilot,
+                    std::vector<Buttons>* timeline) {
+    ResetProgress();
+    GameState.curStage = index;
+    TheFrameManager.Reset();
+    EnterStage(stage);
+    FightResult result;
+    if (HasFatalFailure()) return result;
+    int32_t lastHp = -1;
+    for (int32_t tick = 0; tick < limit; ++tick) {
+      Buttons buttons;
+      if (pilot) {
+        buttons = pilot(tick);
+        timeline->push_back(buttons);
+      } else if (static_cast<size_t>(tick) < timeline->size()) {
+        buttons = (*timeline)[static_cast<size_t>(tick)];
+      }
+      const int32_t endTimer = frame_->endTimer;
+      const bool ending = frame_->stageEnding != 0;
+      const int32_t score = GameState.score;
+      PlayButtons(buttons);
+      if (frame_->stageEnding && !ending) result.clearTick = tick;
+      if (ending && frame_->endTimer != endTimer + 1 && TheFrameManager.Next().empty()) result.clearedOnce = false;
+      const std::vector<Boss*> bosses = All<Boss>();
+      if (bosses.empty() && result.bossGoneTick < 0) result.bossGoneTick = tick;
+      const int32_t hp = bosses.empty() ? lastHp : bosses.front()->hp;
+      if (hp != lastHp) {
+        result.marks.push_back({tick, hp, player ? player->hp : -1, static_cast<int32_t>(All<CItem>().size())});
+        lastHp = hp;
+      }
+      if (!TheFrameManager.Next().empty()) {
+        result.tally = GameState.score - score;
+        break;
+      }
+    }
+    result.next = TheFrameManager.Next();
+    return result;
+  }
+
+  void PlayButtons(const Buttons& buttons) {
+    for (int b = 0; b < kPadButtons; ++b) pad_.raw[b] = 0;
+    for (int b : buttons) pad_.raw[b] = 1;
+    pad_.UpdateButtons();
+    frame_->Update();
+    player = frame_->player.Get();
+  }
+};
