@@ -26,45 +26,20 @@
 #include "game/screens/game_frame.h"
 #include "game/screens/progress.h"
 #include "tests/demo_data_dir.h"
+#include "tests/demo_stage.h"
 #include "tests/stage_actor_world.h"
 #include "tests/test_support.h"
 #include "tools/mkdata/routes.h"
 
 namespace {
 
-class MonsterStage1 : public ::testing::Test {
+class MonsterStage1 : public DemoStageTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(DemoDataDir::Ready());
-    ResetEngineGlobals();
-    ResetProgress();
-    ASSERT_EQ(InitSound(), 1);
-    GetGlobalResourceTable().LoadGlobalIni("global.ini");
-  }
-  void TearDown() override {
-    if (frame_) frame_->Exit();
-    CurrentFrame = nullptr;
-    ActivePad = nullptr;
-    GetGlobalResourceTable().ClearResources();
-    ReleaseSound();
-    ResetProgress();
-    ResetEngineGlobals();
-  }
-
   // The stage frame starts as the frame manager starts it: the hero made by
   // its script name on the pad, the script run.
   void Enter(const std::string& stage) {
-    if (frame_) frame_->Exit();
-    frame_ = std::make_unique<CGameFrame>();
-    frame_->name = stage;
-    frame_->view = new C2dTView;
-    frame_->context = context = new CGameContext;
-    CurrentFrame = frame_.get();
-    ActivePad = &pad_;
-    frame_->Init();
-    hero = frame_->player.Get();
-    ASSERT_NE(hero, nullptr);
-    ASSERT_TRUE(fakehost::Boxes().empty());
+    EnterStage(stage);
+    hero = player;
   }
   // One tick with these buttons held (PadButton bits).
   void Tick(unsigned held) {
@@ -86,11 +61,6 @@ class MonsterStage1 : public ::testing::Test {
     for (CActor* a : context->Actors()) n += typeid(*a) == typeid(*probe) ? 1 : 0;
     return n;
   }
-  template <class T>
-  std::vector<T*> All() const {
-    return ActorsOf<T>(*context);
-  }
-
   // The hero falls onto the monster from just above its head.
   void DropHeroOnto(const C2dActor* monster) {
     hero->x = monster->x;
@@ -114,11 +84,7 @@ class MonsterStage1 : public ::testing::Test {
   static constexpr unsigned kA = 1u << PB_A;
   static constexpr unsigned kB = 1u << PB_B;
 
-  std::unique_ptr<CGameFrame> frame_;
-  CGameContext* context = nullptr;
   CPlayer* hero = nullptr;
-  CController pad_;
-  DemoDataDir demo_;
 };
 
 TEST_F(MonsterStage1, Stage010301RunsWithTheHeroAmongItsMonsters) {
