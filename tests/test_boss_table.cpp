@@ -1,19 +1,23 @@
 // Every boss in one table: made by its script name with its files, size, hit
 // points and first state; the distances at which it wakes; what one flying
 // thrown monster does to it; and the killing hit with the update on which its
-// death clears the stage.
+// death clears the stage (or, for the final boss, goes to the ending).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/frame_manager.h"
 #include "engine/res/act.h"
 #include "engine/res/spr.h"
 #include "game/actors/boss1.h"
 #include "game/actors/boss2.h"
 #include "game/actors/boss3.h"
 #include "game/actors/boss4.h"
+#include "game/actors/boss5.h"
+#include "game/actors/boss6.h"
+#include "game/screens/progress.h"
 #include "tests/late_boss_world.h"
 
 namespace {
@@ -50,6 +54,9 @@ struct BossRow {
   // The underwater boss: hit by the hero's screw (EV_SCREW_HIT) instead of a
   // thrown monster, in a stage whose water line is at y 0.
   bool screw = false;
+  // The final boss: its death sends no FM_STAGE_CLEAR but withdraws the save
+  // offer and names the ending.
+  bool endsTheGame = false;
 };
 
 std::string RowName(const ::testing::TestParamInfo<BossRow>& info) { return info.param.name; }
@@ -139,6 +146,7 @@ TEST_P(BossTable, TheKillingHitClearsTheStageOnceOnTheUpdateItsDeathGives) {
   TestHero* hero = AddHero(1200.0f, kFeet);
   boss->SetState(row.readyState);
   boss->hp = row.killHp;
+  GameState.saveOffer = 1;
   Hit(boss, hero);
   int update = 1;
   ASSERT_TRUE(boss->Update());
@@ -149,7 +157,15 @@ TEST_P(BossTable, TheKillingHitClearsTheStageOnceOnTheUpdateItsDeathGives) {
   }
   ++update;
   EXPECT_EQ(update, row.clearUpdate);
-  EXPECT_EQ(StageClears(), 1);
+  if (row.endsTheGame) {
+    EXPECT_EQ(StageClears(), 0);
+    EXPECT_EQ(TheFrameManager.Next(), "ending");
+    EXPECT_EQ(GameState.saveOffer, 0);
+    TheFrameManager.Reset();
+  } else {
+    EXPECT_EQ(StageClears(), 1);
+    EXPECT_EQ(GameState.saveOffer, 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +197,20 @@ INSTANTIATE_TEST_SUITE_P(
         BossRow{"boss4", &typeid(CBoss4), "boss4.spr", "boss4.act", 88, 100, 5, CBoss4::kWaiting,
                 {{399, 0, true}, {400, 0, false}, {-399, 0, true}, {-400, 0, false}},
                 CBoss4::kStand, 2, CBoss4::kHit, 50, 6, {},
-                2, CBoss4::kDying, 13}),
+                2, CBoss4::kDying, 13},
+        // The fifth boss loses two with its hit sound and blinks for 100; its
+        // explosions end on its AI's stateTicks 151.
+        BossRow{"boss5", &typeid(CBoss5), "boss5.spr", "boss5.act", 170, 100, 5, CBoss5::kWaiting,
+                {{349, 0, true}, {350, 0, false}, {-349, 0, true}, {-350, 0, false}},
+                CBoss5::kWalk, 2, CBoss5::kHit, 100, 6, {"boss5a.wav"},
+                2, CBoss5::kDying, 152},
+        // The final boss is awake from the start: it draws on its first
+        // update wherever the hero is. A throw costs two with its sound and no
+        // items; its death goes to the ending after 151 ticks of explosions.
+        BossRow{"boss6", &typeid(CBoss6), "boss6.spr", "boss6.act", 65, 140, 8, CBoss6::kStand,
+                {{2000, 0, true}, {-2000, 0, true}},
+                CBoss6::kStand, 2, CBoss6::kHit, 50, 0, {"boss6hit.wav"},
+                2, CBoss6::kDying, 152, false, true}),
     RowName);
 
 }  // namespace

@@ -36,6 +36,8 @@
 #include "game/actors/boss2.h"
 #include "game/actors/boss3.h"
 #include "game/actors/boss4.h"
+#include "game/actors/boss5.h"
+#include "game/actors/boss6.h"
 #include "game/actors/bullet.h"
 #include "game/actors/ambush_enemies.h"
 #include "game/actors/enemy.h"
@@ -209,6 +211,8 @@ TEST(RegistryContents, ActorNames) {
       {"octo", typeid(COcto).name()},
       {"bam", typeid(CBam).name()},
       {"boss4", typeid(CBoss4).name()},
+      {"boss5", typeid(CBoss5).name()},
+      {"boss6", typeid(CBoss6).name()},
   };
   EXPECT_EQ(GameEntries(GetActorNameRegistry()), expected);
 }
@@ -257,7 +261,7 @@ TEST(RegistryContents, Classes) {
       typeid(CRock).name(), typeid(CRock2).name(), typeid(CRock3).name(), typeid(CBuldodger).name(),
       typeid(CSeaEnemy).name(), typeid(CPirate3).name(), typeid(CGHema).name(), typeid(CSHema).name(),
       typeid(CPoisonfish).name(), typeid(CMalmijal).name(), typeid(COcto).name(), typeid(CBam).name(),
-      typeid(CBoss4).name(),
+      typeid(CBoss4).name(), typeid(CBoss5).name(), typeid(CBoss6).name(),
   };
   std::set<std::string> actual;
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {
