@@ -68,9 +68,12 @@ void AddMonstersGroup2Stage050201(Level& level) {
   level.Add("rock", {520, 120});
   level.Add("rock2", {680, 140, 0, 1});
   level.Add("rock3", {840, 130});
-  level.Add("buldodger", {1000, kFeet}, "only thrown monsters stop it");
-  Ledge(level, 30, 36, 6);
-  level.Add("dsunin", {1070, 191}, "sprays bullets from its ledge");
+  level.Add("buldodger", {880, kFeet}, "only thrown monsters stop it");
+  // The giant's ledge (x 1024..1215, top 96 px above the path, within the
+  // hero's jump) lies over the exit and clear of the bulldozer's body: a hero
+  // that climbs it throws from there.
+  Ledge(level, 32, 37, 9);
+  level.Add("dsunin", {1150, 9 * kTileSize - 1}, "sprays bullets from its ledge");
   level.Add("mzibbo", {760, kFeet});
 }
 
