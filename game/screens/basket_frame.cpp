@@ -38,12 +38,8 @@ void CMiniFrame2::Init() {
   C2dFrame::Init();
   ball = MakeActor<CBall2>("ball2");
   basket = MakeActor<CBasket>("basket");
-  player = MakeActor<CMini2Player>("mini2player");
-  if (CMini2Player* hero = player.Get()) {
-    AddToPlayers(hero);
-    hero->controller = ActivePad;
-    hero->ball = ball.Get();
-  }
+  player = MakeHero<CMini2Player>("mini2player");
+  if (CMini2Player* hero = player.Get()) hero->ball = ball.Get();
   if (CBasket* hoop = basket.Get()) hoop->ball = ball.Get();
   if (CBall2* thrown = ball.Get()) thrown->player = player.Get();
   StartScreen();

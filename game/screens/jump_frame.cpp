@@ -4,7 +4,6 @@
 
 #include "engine/2d/context_2d.h"
 #include "engine/2d/view_2d.h"
-#include "engine/platform/controller.h"
 #include "engine/platform/sound.h"
 #include "engine/res/script.h"
 #include "game/screens/number_draw.h"
@@ -30,10 +29,8 @@ const MiniGameInfo& CMiniFrame4::Info() const { return kJumpGame; }
 
 void CMiniFrame4::Init() {
   C2dFrame::Init();
-  player = MakeActor<CMini4Player>("mini4player");
+  player = MakeHero<CMini4Player>("mini4player");
   if (CMini4Player* hero = player.Get()) {
-    AddToPlayers(hero);
-    hero->controller = ActivePad;
     if (C2dView* camera = dynamic_cast<C2dView*>(view)) camera->SetTarget(hero);
   }
   if (C2dContext* tower = dynamic_cast<C2dContext*>(context)) {

@@ -11,6 +11,7 @@
 
 #include "engine/2d/context_2d.h"
 #include "engine/2d/frame_2d.h"
+#include "engine/platform/controller.h"
 
 class CAct;
 class CSpr;
@@ -84,6 +85,17 @@ class CMiniFrame : public C2dFrame {
   // Appends the actor that the others test for contact to the context's
   // players, the list's only entry; nothing for null.
   void AddToPlayers(C2dActor* actor);
+  // The start of a game's hero: made by script name, appended to the
+  // players and reading the active pad; null when the name makes no T.
+  template <class T>
+  T* MakeHero(const char* scriptName) {
+    T* hero = MakeActor<T>(scriptName);
+    if (hero) {
+      AddToPlayers(hero);
+      hero->controller = ActivePad;
+    }
+    return hero;
+  }
 
   // Drawing hooks, called by Draw with the back buffer locked.
   // Before the state's pictures: the game's clock and counters.

@@ -5,7 +5,6 @@
 #include "engine/2d/context_2d.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
-#include "engine/platform/controller.h"
 #include "engine/platform/sound.h"
 #include "game/screens/number_draw.h"
 
@@ -44,11 +43,7 @@ const MiniGameInfo& CMiniFrame3::Info() const { return kStarCoins; }
 
 void CMiniFrame3::Init() {
   C2dFrame::Init();
-  player = MakeActor<CMini3Player>("mini3player");
-  if (CMini3Player* hero = player.Get()) {
-    AddToPlayers(hero);
-    hero->controller = ActivePad;
-  }
+  player = MakeHero<CMini3Player>("mini3player");
   StartScreen();
   state = MS_INTRO;
   timer = 0;
