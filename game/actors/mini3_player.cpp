@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "engine/platform/sound.h"
 #include "game/actors/actor_physics.h"
 #include "game/actors/mini_actor.h"
 #include "game/screens/frame_message.h"
@@ -11,8 +10,9 @@ static const RegisterActor<CMini3Player> kRegMini3Player("mini3player");
 
 namespace {
 
-// "jump.wav" on the press; standing and walking never fall.
-constexpr JumperRules kRules{false, true};
+// "jump.wav" on the press; standing and walking never fall; thrown up by a
+// bomb with action 25 once.
+constexpr JumperRules kRules{false, true, 25, PM_ONCE};
 // The frame hears "hero down" as the number of FM_STAGE_CLEAR.
 constexpr int32_t kHeroDownMessage = FM_STAGE_CLEAR;
 
@@ -26,20 +26,7 @@ void CMini3Player::Init() {
 }
 
 void CMini3Player::SetState(int32_t s) {
-  SetJumperLook(this, s, &jumpPower);
-  switch (s) {
-    case M3_HIT:
-      SetAction(25, 4, PM_ONCE, 0);
-      airborne = true;
-      vy = -5.0f;
-      break;
-    case M3_DOWN:
-      SetAction(26, 4, PM_ONCE, 0);
-      PlayWave("zibbodie.wav");
-      break;
-    default:
-      break;
-  }
+  SetJumperLook(this, s, &jumpPower, kRules);
   C2dActor::SetState(s);
 }
 
@@ -57,21 +44,8 @@ void CMini3Player::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, 
 }
 
 bool CMini3Player::Update() {
-  if (!UpdateJumper(this, &jumpPower, controller, kRules)) {
-    switch (state) {
-      case M3_HIT:
-        if (!airborne) {
-          vx = 0.0f;
-          SetState(M3_DOWN);
-          PlayWave("step.wav");
-        }
-        break;
-      case M3_DOWN:
-        if (stateTicks == kMini3DownTicks) TellFrame(this, kHeroDownMessage);
-        break;
-      default:
-        break;
-    }
+  if (!UpdateJumper(this, &jumpPower, controller, kRules) && state == M3_DOWN && stateTicks == kMini3DownTicks) {
+    TellFrame(this, kHeroDownMessage);
   }
   MoveHorizontal(this);
   ApplyGravity(this);

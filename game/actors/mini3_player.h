@@ -11,9 +11,9 @@ class CController;
 
 // States beyond the walk and the jump (mini_jumper.h).
 enum Mini3PlayerState {
-  M3_HIT = 8,      // thrown up by a bomb
-  M3_DOWN = 9,     // on the ground; tells the frame after 50 ticks
-  M3_STOPPED = 10, // the end screen stands: no more input
+  M3_HIT = JS_HIT,    // thrown up by a bomb
+  M3_DOWN = JS_DOWN,  // on the ground; tells the frame after 50 ticks
+  M3_STOPPED = 10,    // the end screen stands: no more input
 };
 
 // Events to the hero (a = b = c = 0).

@@ -13,8 +13,9 @@ static const RegisterActor<CMini4Player> kRegMini4Player("mini4player");
 
 namespace {
 
-// "jump.wav" when the take-off ends; standing and walking fall off ledges.
-constexpr JumperRules kRules{true, false};
+// "jump.wav" when the take-off ends; standing and walking fall off ledges;
+// knocked off with action 50 looped.
+constexpr JumperRules kRules{true, false, 50, PM_LOOP};
 // The frame hears "goal" and "down" as the numbers of FM_FAIL and FM_STAGE_CLEAR.
 constexpr int32_t kGoalMessage = FM_FAIL;
 constexpr int32_t kDownMessage = FM_STAGE_CLEAR;
@@ -36,24 +37,11 @@ void CMini4Player::Init() {
 }
 
 void CMini4Player::SetState(int32_t s) {
-  SetJumperLook(this, s, &jumpPower);
-  switch (s) {
-    case M4_GOAL:
-      SetAction(28, 3, PM_ONCE, 0);
-      vx = 0.0f;
-      PlayWave("nextstg.wav");
-      break;
-    case M4_HIT:
-      SetAction(50, 4, PM_LOOP, 0);
-      airborne = true;
-      vy = -5.0f;
-      break;
-    case M4_DOWN:
-      SetAction(26, 4, PM_ONCE, 0);
-      PlayWave("zibbodie.wav");
-      break;
-    default:
-      break;
+  SetJumperLook(this, s, &jumpPower, kRules);
+  if (s == M4_GOAL) {
+    SetAction(28, 3, PM_ONCE, 0);
+    vx = 0.0f;
+    PlayWave("nextstg.wav");
   }
   C2dActor::SetState(s);
 }
@@ -98,13 +86,6 @@ bool CMini4Player::Update() {
     switch (state) {
       case M4_GOAL:
         if (stateTicks > kMini4GoalTicks) TellFrame(this, kGoalMessage);
-        break;
-      case M4_HIT:
-        if (!airborne) {
-          vx = 0.0f;
-          SetState(M4_DOWN);
-          PlayWave("step.wav");
-        }
         break;
       case M4_DOWN:
         if (stateTicks == kMini4DownTicks) {

@@ -12,9 +12,9 @@ class CController;
 
 // States beyond the walk and the jump (mini_jumper.h).
 enum Mini4PlayerState {
-  M4_GOAL = 7,  // in the goal box; tells the frame after 50 ticks
-  M4_HIT = 8,   // knocked off
-  M4_DOWN = 9,  // on the ground; tells the frame at 50 ticks, gone at 80
+  M4_GOAL = 7,        // in the goal box; tells the frame after 50 ticks
+  M4_HIT = JS_HIT,    // knocked off
+  M4_DOWN = JS_DOWN,  // on the ground; tells the frame at 50 ticks, gone at 80
 };
 
 // Events to the hero, sent by the obstacle touching it (a = b = c = 0).

@@ -24,6 +24,7 @@ constexpr JumperLook kLooks[] = {
 };
 
 constexpr float kJumpSpeed = 5.0f;
+constexpr float kHitSpeed = 5.0f;
 constexpr int32_t kPowerTicks = 6;
 
 void Jump(C2dActor* hero, const JumperRules& rules) {
@@ -53,7 +54,20 @@ void StartJumper(C2dActor* hero, float width, float height, float x, float y) {
   hero->SetState(JS_STAND);
 }
 
-void SetJumperLook(C2dActor* hero, int32_t s, int32_t* jumpPower) {
+void SetJumperLook(C2dActor* hero, int32_t s, int32_t* jumpPower, const JumperRules& rules) {
+  switch (s) {
+    case JS_HIT:
+      hero->SetAction(rules.hitAction, 4, rules.hitPlayMode, 0);
+      hero->airborne = true;
+      hero->vy = -kHitSpeed;
+      return;
+    case JS_DOWN:
+      hero->SetAction(26, 4, PM_ONCE, 0);
+      PlayWave("zibbodie.wav");
+      return;
+    default:
+      break;
+  }
   if (s < JS_STAND || s > JS_LAND) return;
   const JumperLook& look = kLooks[s - JS_STAND];
   hero->SetAction(look.action, look.ticksPerFrame, look.playMode, 0);
@@ -105,6 +119,13 @@ bool UpdateJumper(C2dActor* hero, int32_t* jumpPower, const CController* pad, co
     case JS_LAND:
       if (PadPressed(pad, PB_A)) Jump(hero, rules);
       if (hero->animDone) hero->SetState(JS_STAND);
+      return true;
+    case JS_HIT:
+      if (!hero->airborne) {
+        hero->vx = 0.0f;
+        hero->SetState(JS_DOWN);
+        PlayWave("step.wav");
+      }
       return true;
     default:
       return false;

@@ -1,7 +1,8 @@
 // The walk and the jump that the heroes of the star-coin game and the jump
 // game share: stand, walk, a take-off whose power grows while A is held, rise,
-// fall and land. Each hero keeps its own states beyond these six and says
-// where its jump sound plays and whether it can walk off a ledge.
+// fall and land, and the knock-down: thrown up, then down on the ground. Each
+// hero keeps its own states beyond these, its own picture of being thrown up,
+// says where its jump sound plays and whether it can walk off a ledge.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,8 @@ enum JumperState {
   JS_RISE = 4,
   JS_FALL = 5,
   JS_LAND = 6,
+  JS_HIT = 8,   // thrown up; down on landing
+  JS_DOWN = 9,  // on the ground; what follows is each hero's own
 };
 
 struct JumperRules {
@@ -23,17 +26,20 @@ struct JumperRules {
   bool fallsOffLedges;
   // "jump.wav" plays on the press of A; otherwise when the take-off ends.
   bool jumpSoundOnPress;
+  // The picture of JS_HIT: its action of "zibbo.act" and play mode.
+  int32_t hitAction;
+  int32_t hitPlayMode;
 };
 
 // The common Init after C2dActor::Init: the hero's files from the running
 // frame, its size and start, facing right, standing (through its SetState).
 void StartJumper(C2dActor* hero, float width, float height, float x, float y);
 
-// The animation of "zibbo.act" and the extras of the states 1..6; nothing for
-// another state. The caller then sets the state.
-void SetJumperLook(C2dActor* hero, int32_t s, int32_t* jumpPower);
+// The animation of "zibbo.act" and the extras of the states 1..6, JS_HIT and
+// JS_DOWN; nothing for another state. The caller then sets the state.
+void SetJumperLook(C2dActor* hero, int32_t s, int32_t* jumpPower, const JumperRules& rules);
 
-// One tick of the states 1..6, each step in order, a later state change
-// overriding an earlier one (through the hero's own SetState). False, and
-// nothing done, in any other state.
+// One tick of the states 1..6 and JS_HIT, each step in order, a later state
+// change overriding an earlier one (through the hero's own SetState). False,
+// and nothing done, in any other state.
 bool UpdateJumper(C2dActor* hero, int32_t* jumpPower, const CController* pad, const JumperRules& rules);
