@@ -1,7 +1,6 @@
 // The underwater boss, its parts and its rocks.
 #include "game/actors/boss3.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -13,7 +12,7 @@
 #include "game/actors/boss_rules.h"
 #include "game/actors/bullet.h"
 #include "game/actors/part.h"
-#include "engine/core/frame.h"
+#include "game/actors/sea_enemy.h"
 #include "game/actors/stage_helpers.h"
 
 static const RegisterActor<CBoss3> kRegBoss3("boss3");
@@ -50,66 +49,6 @@ struct RockLook {
   int32_t action;
 };
 constexpr RockLook kRocks[3] = {{60.0f, 80.0f, 3}, {44.0f, 65.0f, 4}, {57.0f, 75.0f, 5}};
-
-// The water movement of the sea creatures: one tick without gravity or
-// friction, probing only the feet line (across) or the head and the feet (up
-// and down); a solid cell pushes back, but never much past where the tick
-// began.
-bool SolidAt(const C2dContext* context, double px, double py) {
-  return context->AttrAt(TruncToInt(px), TruncToInt(py)) == 2;
-}
-
-void SwimAcross(C2dActor* actor) {
-  const float x0 = actor->x;
-  actor->x += actor->vx;
-  if (actor->x < 0.0f) actor->x = 0.0f;
-  const C2dContext* context = Get2dContext();
-  if (!context) return;
-  const double half = static_cast<double>(actor->width) * 0.5;
-  if (SolidAt(context, actor->x - half, actor->y)) {
-    while (actor->x < x0 + 2.0f) {
-      actor->x += 1.0f;
-      if (!SolidAt(context, actor->x - half, actor->y)) break;
-    }
-  }
-  if (SolidAt(context, actor->x + half, actor->y)) {
-    while (actor->x > x0 - 2.0f) {
-      actor->x -= 1.0f;
-      if (!SolidAt(context, actor->x + half, actor->y)) break;
-    }
-  }
-}
-
-void SwimUpDown(C2dActor* actor) {
-  const float y0 = actor->y;
-  actor->y += actor->vy;
-  if (actor->y < 0.0f) actor->y = 0.0f;
-  const C2dContext* context = Get2dContext();
-  if (!context) return;
-  const double head = static_cast<double>(actor->height);
-  if (SolidAt(context, actor->x, actor->y - head)) {
-    while (actor->y < y0 + 2.0f) {
-      actor->y += 1.0f;
-      if (!SolidAt(context, actor->x, actor->y - head)) break;
-    }
-  }
-  if (SolidAt(context, actor->x, actor->y)) {
-    while (actor->y > y0 - 2.0f) {
-      actor->y -= 1.0f;
-      if (!SolidAt(context, actor->x, actor->y)) break;
-    }
-  }
-}
-
-// "waterlevel" + 50, in 64 bits: the setting may be as large as an int holds.
-int64_t SwimLimit() {
-  const int64_t level = CurrentFrame ? CurrentFrame->GetSettingInt("waterlevel") : 0;
-  return level + 50;
-}
-
-void HarmTouchingHero(C2dActor* self) {
-  if (C2dActor* hero = TouchingHero(self)) hero->OnEvent(self, EV_HARM, 1, 0, 0);
-}
 
 }  // namespace
 
@@ -151,10 +90,9 @@ bool CBoss3::Update() {
   const bool right = pushed ? !(vx > 0.0f) : !(vx < 0.0f);
   facing = mirrored = right ? 1 : 0;
   Animate();
-  SwimAcross(this);
-  SwimUpDown(this);
-  const int64_t surface = SwimLimit();
-  if (static_cast<double>(y) < static_cast<double>(surface)) y = static_cast<float>(surface);
+  SwimHorizontal(this);
+  SwimVertical(this);
+  KeepBelowWaterLine(this);
   // No gravity and no friction: the speeds stay until the AI changes them.
   return true;
 }
@@ -168,17 +106,9 @@ void CBoss3::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_
   }
   SpawnPart(this, 0, PART_ONCE_B, 0, 0);
   PlayWave("waterhit.wav");
-  // Pushed away from the screw at 10 px a tick; a screw on the very spot
-  // gives no direction, and the speeds stay as they were.
-  if (const C2dActor* from = dynamic_cast<const C2dActor*>(sender)) {
-    const float ex = x - from->x;
-    const float ey = y - from->y;
-    const float length = std::sqrt(ex * ex + ey * ey);
-    if (length > 0.0f) {
-      vx = ex / length * 10.0f;
-      vy = ey / length * 10.0f;
-    }
-  }
+  // Pushed away from the screw at 10 px a tick, for good: nothing slows it
+  // down. A screw on the very spot leaves the speeds as they were.
+  KnockBackFrom(this, sender, 10.0f);
   SetState(B3_KNOCKED);
   blink = 15;
 }

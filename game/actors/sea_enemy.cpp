@@ -68,9 +68,30 @@ void SwimVertical(C2dActor* actor) {
   }
 }
 
+void KnockBackFrom(C2dActor* actor, const CObject* sender, float speed) {
+  const C2dActor* other = dynamic_cast<const C2dActor*>(sender);
+  if (!other) return;
+  const float ex = actor->x - other->x;
+  const float ey = actor->y - other->y;
+  const float length = std::sqrt(ex * ex + ey * ey);
+  if (length > 0.0f) {
+    actor->vx = ex / length * speed;
+    actor->vy = ey / length * speed;
+  }
+}
+
+void HarmTouchingHero(C2dActor* actor) {
+  if (C2dActor* hero = TouchingHero(actor)) hero->OnEvent(actor, EV_HARM, 1, 0, 0);
+}
+
 int64_t SeaFloorLimit() {
   const int64_t level = CurrentFrame ? CurrentFrame->GetSettingInt("waterlevel") : 0;
   return level + 50;
+}
+
+void KeepBelowWaterLine(C2dActor* actor) {
+  const int64_t limit = SeaFloorLimit();
+  if (static_cast<double>(actor->y) < static_cast<double>(limit)) actor->y = static_cast<float>(limit);
 }
 
 CObject* CSeaEnemy::CreateObject() const { return new (std::nothrow) CSeaEnemy; }
@@ -86,8 +107,7 @@ void CSeaEnemy::Init() {
 bool CSeaEnemy::Update() {
   TickBlink(this, blink);
   // Blinking does not keep it from harming.
-  C2dActor* hero = TouchingHero(this);
-  if (hero && state != SS_DIE) hero->OnEvent(this, EV_HARM, 1, 0, 0);
+  if (state != SS_DIE) HarmTouchingHero(this);
   if (!AI(state)) return false;
   Animate();
   facing = vx < 0.0f ? 0 : 1;
@@ -95,8 +115,7 @@ bool CSeaEnemy::Update() {
   if (state != SS_DIE) {
     SwimHorizontal(this);
     SwimVertical(this);
-    const int64_t limit = SeaFloorLimit();
-    if (static_cast<double>(y) < static_cast<double>(limit)) y = static_cast<float>(limit);
+    KeepBelowWaterLine(this);
   }
   return true;
 }
@@ -108,19 +127,11 @@ void CSeaEnemy::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int
     SetState(SS_DIE);
     return;
   }
+  // Pushed away from the hero; a hero standing exactly on the creature gives
+  // no direction, and so no knock-back speed at all.
   vx = 0.0f;
   vy = 0.0f;
-  // Pushed away from the hero; a hero standing exactly on the creature gives
-  // no direction, and so no knock-back speed, rather than a division by 0.
-  if (const C2dActor* other = dynamic_cast<const C2dActor*>(sender)) {
-    const float ex = x - other->x;
-    const float ey = y - other->y;
-    const float length = std::sqrt(ex * ex + ey * ey);
-    if (length > 0.0f) {
-      vx = ex / length * kKnockSpeed;
-      vy = ey / length * kKnockSpeed;
-    }
-  }
+  KnockBackFrom(this, sender, kKnockSpeed);
   SetState(SS_KNOCKED);
   blink = 15;
 }

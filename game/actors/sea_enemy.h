@@ -25,6 +25,11 @@ enum SeaState {
 void SwimHorizontal(C2dActor* actor);
 // The same vertically: the head and the feet are probed at x.
 void SwimVertical(C2dActor* actor);
+// Pushed away from `sender` at `speed`; a sender on the very spot gives no
+// direction, and the speeds are left as they are rather than divided by 0.
+void KnockBackFrom(C2dActor* actor, const CObject* sender, float speed);
+// The underwater touch: a hero overlapping the actor gets EV_HARM.
+void HarmTouchingHero(C2dActor* actor);
 
 class CSeaEnemy : public CGameActor {
  public:
@@ -55,3 +60,5 @@ class CSeaEnemy : public CGameActor {
 // The stage's water line below which the sea creatures stay: "waterlevel" + 50,
 // in 64 bits (the setting may be as large as an int holds).
 int64_t SeaFloorLimit();
+// Moves the actor down to that line when it has risen above it.
+void KeepBelowWaterLine(C2dActor* actor);
