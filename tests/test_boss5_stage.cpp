@@ -1,14 +1,14 @@
-// The fifth boss's stage on the fake host with the real hero: under the low
-// roof the boss cannot climb out of reach; the hero stomps a bomb, grabs it
-// and throws it into the boss, three times. The boss dies, the stage frame
-// gets one FM_STAGE_CLEAR 151 ticks after the killing hit, tallies and
+// The fifth boss's stage on the fake host with the real hero: under the roof
+// over the whole room the hovering boss stays low enough for a thrown bomb
+// and high enough to pass over the hero's head. A pilot stomps a bomb, grabs
+// it and throws it into the boss, keeping out of its walk and out of the way
+// of its bolts (under its back half), three times. The boss dies, the stage
+// frame gets one FM_STAGE_CLEAR 151 ticks after the killing hit, tallies and
 // changes to the fourth world's map. The recorded buttons, replayed, give the
 // same fight.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "game/actors/bomb_enemies.h"
 #include "game/actors/boss5.h"
@@ -22,6 +22,14 @@ constexpr int32_t kStage040601 = 38;
 struct Boss5Pilot {
   ThrowPilot pilot;
   float gap;
+  static constexpr float kLeftmost = 250.0f;   // the pit's bank is at 128
+  static constexpr float kRightmost = 1100.0f;  // the exit is at 1168
+  // Under the roof the hovering boss's underside is 10 px above the hero's
+  // head: it is harmless over a hero that stays on the ground.
+  static bool Low(const CBoss5* boss) { return boss->y > 330.0f; }
+  static bool Harmful(const CBoss5* boss) {
+    return boss->blink == 0 && boss->state != CBoss5::kHit && boss->state != CBoss5::kDying && Low(boss);
+  }
   std::vector<int> operator()(const CGameFrame& stage, CPlayer* hero, CBoss5* boss,
                               const std::vector<CEnemy*>& bombs) {
     if (stage.mode != SM_PLAY) {
@@ -29,14 +37,45 @@ struct Boss5Pilot {
       return closing ? std::vector<int>{PB_A} : std::vector<int>{};
     }
     if (!hero) return {};
-    const float bossX = boss ? boss->x : 1000.0f;
-    // The spot: `gap` px on the hero's side of the boss, inside the room.
-    float spot = hero->x < bossX ? bossX - gap : bossX + gap;
-    if (spot < 260.0f) spot = bossX + gap;
-    if (spot > 1100.0f) spot = bossX - gap;
-    const bool throwNow = boss && boss->state != CBoss5::kDying && boss->state != CBoss5::kWaiting;
-    int buttons = pilot.Steer(hero, bombs, spot, bossX, throwNow, 420.0f);
-    if (hero->x > 1100.0f) buttons = (buttons & ~ThrowPilot::kRight) | ThrowPilot::kLeft;  // never into the exit
+    const float hx = hero->x;
+    const float bossX = boss ? boss->x : 2000.0f;
+    const float d = bossX - hx;
+    const float side = d > 0 ? -1.0f : 1.0f;  // the hero's side of the boss
+    int buttons = 0;
+    if (hero->holding && boss && boss->state != CBoss5::kDying && boss->state != CBoss5::kWaiting &&
+        std::fabs(d) < gap + 40.0f) {
+      // Near enough: throw from here.
+      buttons = pilot.Steer(hero, bombs, hx, bossX, true, hx);
+    } else {
+      float spot = bossX + side * gap;
+      if (spot < kLeftmost || spot > kRightmost) spot = bossX - side * gap;
+      const bool awake = boss && boss->state != CBoss5::kWaiting;
+      // The boss wakes only for a hero who holds a bomb.
+      const float home = awake || hero->holding ? (bossX > 640.0f ? 400.0f : 900.0f) : 420.0f;
+      buttons = pilot.Steer(hero, bombs, spot, bossX, false, home);
+    }
+    if (boss && boss->state == CBoss5::kVolley && boss->stateTicks < 70 && !Low(boss)) {
+      // Its bolts leave its mouth forward and downward: under its back half
+      // the hero is out of their way.
+      const float back = bossX + (boss->facing ? -40.0f : 40.0f);
+      const float dx = back - hx;
+      buttons &= ~(ThrowPilot::kLeft | ThrowPilot::kRight | ThrowPilot::kA);
+      if (std::fabs(dx) > 20.0f) buttons |= dx > 0 ? ThrowPilot::kRight : ThrowPilot::kLeft;
+    }
+    if (boss && Harmful(boss) && std::fabs(d) < 150.0f) {
+      // Away from it on the ground, toward the room's middle when cornered.
+      const bool left = d > 0 ? hx > kLeftmost : hx > kRightmost;
+      buttons = (buttons & ~(ThrowPilot::kLeft | ThrowPilot::kRight | ThrowPilot::kA)) |
+                (left ? ThrowPilot::kLeft : ThrowPilot::kRight);
+    }
+    // No jump into the boss over the hero: step back from a bomb instead.
+    if (boss && !Low(boss) && std::fabs(d) < 140.0f && (buttons & ThrowPilot::kA) && !hero->holding) {
+      buttons &= ~(ThrowPilot::kA | ThrowPilot::kLeft | ThrowPilot::kRight);
+      for (const CEnemy* m : bombs)
+        if (ThrowPilot::Walking(m) && std::fabs(m->x - hx) < 120.0f) buttons |= m->x > hx ? ThrowPilot::kLeft : ThrowPilot::kRight;
+    }
+    if (hx > kRightmost) buttons = (buttons & ~ThrowPilot::kRight) | ThrowPilot::kLeft;  // never into the exit
+    pilot.previous = buttons;
     return ThrowPilot::AsList(buttons);
   }
   bool closing = false;
@@ -51,28 +90,43 @@ class Boss5Stage : public BossFightTest {
   }
 };
 
-TEST_F(Boss5Stage, DISABLED_DevTune) {
-  const char* env = std::getenv("BOSS5_GAP");
-  Boss5Pilot pilot{{}, env ? static_cast<float>(std::atof(env)) : 150.0f};
+// The pilot's gap: from 180 px it throws, out of the reach of the boss's walk.
+TEST_F(Boss5Stage, ThreeThrownBombsWinTheStage) {
+  Boss5Pilot pilot{{}, 180.0f};
   std::vector<Buttons> timeline;
-  int lastState = -1, lastHeroHp = -1;
-  const FightResult r = Fight<CBoss5>(
-      "040601", kStage040601, 8000,
-      [&](int32_t tick) {
+  const FightResult won = Fight<CBoss5>(
+      "040601", kStage040601, 5000,
+      [&](int32_t) {
         const auto bosses = All<CBoss5>();
-        CBoss5* boss = bosses.empty() ? nullptr : bosses.front();
-        if (boss && (boss->state != lastState || (player && player->hp != lastHeroHp))) {
-          std::printf("t%d boss s%d x%.0f y%.0f hp%d | hero x%.0f y%.0f s%d hp%d hold%d\n", tick, boss->state, boss->x,
-                      boss->y, boss->hp, player ? player->x : 0.f, player ? player->y : 0.f,
-                      player ? player->state : -1, player ? player->hp : -1, player ? player->holding : -1);
-          lastState = boss->state;
-          lastHeroHp = player ? player->hp : -1;
-        }
-        return pilot(*frame_, player, boss, Bombs());
+        return pilot(*frame_, player, bosses.empty() ? nullptr : bosses.front(), Bombs());
       },
       &timeline);
-  for (const FightMark& m : r.marks) std::printf("mark t%d boss%d hero%d items%d\n", m.tick, m.bossHp, m.heroHp, m.items);
-  std::printf("clear %d gone %d next %s tally %d\n", r.clearTick, r.bossGoneTick, r.next.c_str(), r.tally);
+  // Each bomb in flight costs two hit points (its answer and the boss's own
+  // count) and drops six star items: 5, 3, 1, -1.
+  ASSERT_EQ(won.marks.size(), 4u);
+  EXPECT_EQ(won.marks[0].bossHp, 5);
+  for (size_t i = 1; i < won.marks.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(won.marks[i].bossHp, 5 - 2 * static_cast<int32_t>(i));
+    EXPECT_GE(won.marks[i].heroHp, 1);
+    EXPECT_EQ(won.marks[i].items, 6);
+  }
+  // 150 ticks of explosions: the clear comes on the tick its AI finds 151,
+  // and the boss is gone on that tick; the frame heard it once.
+  EXPECT_EQ(won.clearTick, won.marks.back().tick + 151);
+  EXPECT_EQ(won.bossGoneTick, won.clearTick);
+  EXPECT_TRUE(won.clearedOnce);
+  EXPECT_EQ(GameState.saveOffer, 1);
+  EXPECT_EQ(won.next, "theme4");
+  EXPECT_EQ(GameState.mapResult, 1);
+  ASSERT_NE(player, nullptr);
+  EXPECT_GE(player->hp, 1);
+  EXPECT_EQ(won.tally, StageBonus(player->hp, GameState.gemsTaken, GameState.coinsTaken));
+  EXPECT_GT(won.tally, 0);
+
+  // The same buttons again, as a fixed timeline: the same fight.
+  const FightResult again = Fight<CBoss5>("040601", kStage040601, 5000, nullptr, &timeline);
+  EXPECT_EQ(again, won);
 }
 
 }  // namespace

@@ -59,10 +59,16 @@ struct ThrowPilot {
         buttons |= kB;
       }
     } else if (walker && std::fabs(walker->x - hx) < 140 && hs != PS_THROW) {
+      // A stomp needs the hero falling onto its head: up first, A held
+      // through the take-off for height, and over it only once the feet are
+      // above its head (from the side it hurts).
       const float dx = walker->x - hx;
       if (InAir(hs)) {
-        if (std::fabs(dx) > 4) buttons |= dx > 0 ? kRight : kLeft;
-      } else if (std::fabs(dx) < 46 && !(previous & kA)) {
+        if (hs == PS_TAKEOFF) buttons |= kA;
+        const bool above = hero->y < walker->y - walker->height;
+        if (above && std::fabs(dx) > 4) buttons |= dx > 0 ? kRight : kLeft;
+        if (!above && std::fabs(dx) < 48) buttons |= dx > 0 ? kLeft : kRight;
+      } else if (std::fabs(dx) < jumpAt + 12.0f * std::fabs(walker->vx) && !(previous & kA)) {
         buttons |= kA;
       }
     } else if (stunned && hs != PS_THROW) {
@@ -87,4 +93,6 @@ struct ThrowPilot {
   }
 
   int previous = 0;
+  // How near a walking monster comes before the hero jumps to stomp it.
+  float jumpAt = 46.0f;
 };

@@ -7,13 +7,14 @@ namespace mkdata {
 
 namespace {
 
-// The roof over the room's right part: its underside 128 px above the path.
-// The boss climbs toward 150 to 200 px above the hero and stops against it
-// with its feet 28 px above the path, low enough for a thrown monster, which
-// flies at the hero's height, to hit it; the hero still walks under it.
-constexpr int kRoofRow = 7;
-constexpr int kRoofFirstColumn = 19;
-constexpr int kRoofColumns = 19;
+// The roof over the whole room: its underside 160 px above the path. The
+// boss climbs toward 150 to 200 px above the hero and stops against it with
+// its feet 60 px above the path: low enough for a thrown monster, which flies
+// at the hero's hands, to hit it, high enough to pass over the hero's head.
+// Nowhere can it climb out of reach.
+constexpr int kRoofRow = 6;
+constexpr int kRoofFirstColumn = 1;
+constexpr int kRoofColumns = 38;
 
 }  // namespace
 
