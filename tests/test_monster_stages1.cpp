@@ -6,34 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
-#include "engine/2d/tview_2d.h"
-#include "engine/core/resource_table.h"
 #include "engine/platform/controller.h"
-#include "engine/platform/sound.h"
-#include "engine/res/script.h"
 #include "game/actors/bomb_enemies.h"
 #include "game/actors/game_context.h"
 #include "game/actors/land_enemies1.h"
 #include "game/actors/player.h"
 #include "game/actors/player_state.h"
 #include "game/actors/throw_actor.h"
-#include "game/screens/game_frame.h"
-#include "game/screens/progress.h"
-#include "tests/demo_data_dir.h"
-#include "tests/demo_stage.h"
+#include "tests/monster_stage_hero.h"
 #include "tests/stage_actor_world.h"
-#include "tests/test_support.h"
 #include "tools/mkdata/routes.h"
 
 namespace {
 
-class MonsterStage1 : public DemoStageTest {
+class MonsterStage1 : public MonsterStageHeroTest {
  protected:
   // The stage frame starts as the frame manager starts it: the hero made by
   // its script name on the pad, the script run.
@@ -42,42 +32,13 @@ class MonsterStage1 : public DemoStageTest {
     hero = player;
   }
   // One tick with these buttons held (PadButton bits).
-  void Tick(unsigned held) {
+  void Press(unsigned held) {
     for (int b = 0; b < kPadButtons; ++b) pad_.raw[b] = (held >> b) & 1u;
     pad_.UpdateButtons();
     frame_->Update();
   }
-  int LinesOf(const std::string& name) const {
-    const CScript* script = dynamic_cast<const CScript*>(frame_->GetResOfType("script"));
-    int n = 0;
-    if (script)
-      for (const ScriptRecord& r : script->records) n += r.command == name ? 1 : 0;
-    return n;
-  }
-  int MadeOf(const std::string& name) const {
-    std::unique_ptr<CActor> probe(NewActorByName(name));
-    if (!probe) return -1;
-    int n = 0;
-    for (CActor* a : context->Actors()) n += typeid(*a) == typeid(*probe) ? 1 : 0;
-    return n;
-  }
-  // The hero falls onto the monster from just above its head.
-  void DropHeroOnto(const C2dActor* monster) {
-    hero->x = monster->x;
-    hero->y = monster->y - monster->height - 2.0f;
-    hero->vx = 0.0f;
-    hero->vy = 1.0f;
-    hero->airborne = true;
-    hero->SetState(PS_FALL);
-  }
   // The hero stands on the monster's ground, a little to its left.
-  void StandBeside(const C2dActor* monster) {
-    hero->x = monster->x - 16.0f;
-    hero->y = monster->y;
-    hero->vx = hero->vy = 0.0f;
-    hero->airborne = false;
-    hero->SetState(PS_STAND);
-  }
+  void StandBeside(const C2dActor* monster) { PutHero(monster->x - 16.0f, monster->y, hero->facing); }
 
   static constexpr unsigned kRight = 1u << PB_RIGHT;
   static constexpr unsigned kLeft = 1u << PB_LEFT;
@@ -94,44 +55,44 @@ TEST_F(MonsterStage1, Stage010301RunsWithTheHeroAmongItsMonsters) {
     ASSERT_GT(LinesOf(name), 0);
     EXPECT_EQ(MadeOf(name), LinesOf(name));
   }
-  for (int t = 0; t < 100; ++t) Tick(0);
+  for (int t = 0; t < 100; ++t) Press(0);
 
   // The hero drops onto the first ledge's pirate: a stomp, then the pirate lies
   // stunned.
   CPirate1* pirate = All<CPirate1>().front();
   const int32_t pirateHp = pirate->hp;
-  DropHeroOnto(pirate);
+  DropOnto(pirate);
   int ticks = 0;
-  while (pirate->state != ES_HURT && ticks++ < 60) Tick(0);
+  while (pirate->state != ES_HURT && ticks++ < 60) Press(0);
   ASSERT_EQ(pirate->state, ES_HURT) << "stomped";
   EXPECT_EQ(pirate->hp, pirateHp - 1);
-  while (pirate->state != ES_STUNNED && ticks++ < 120) Tick(kLeft);
+  while (pirate->state != ES_STUNNED && ticks++ < 120) Press(kLeft);
   ASSERT_EQ(pirate->state, ES_STUNNED);
 
   // Standing beside it, B grabs it; B again throws it as a pirate.
   StandBeside(pirate);
-  Tick(kB);
+  Press(kB);
   EXPECT_EQ(pirate->state, ES_HELD);
   EXPECT_EQ(hero->state, PS_GRAB);
   EXPECT_EQ(hero->heldKind, 15);
-  for (int t = 0; t < 30 && hero->state != PS_HOLD_STAND; ++t) Tick(0);
+  for (int t = 0; t < 30 && hero->state != PS_HOLD_STAND; ++t) Press(0);
   ASSERT_EQ(hero->state, PS_HOLD_STAND);
   // A press apart from the grab's (not a double press).
-  for (int t = 0; t < 20; ++t) Tick(0);
+  for (int t = 0; t < 20; ++t) Press(0);
   bool thrown = false;
-  Tick(kB);
+  Press(kB);
   for (int t = 0; t < 40 && !thrown; ++t) {
     for (CThrow* th : All<CThrow>()) thrown = thrown || th->kind == 15;
-    Tick(0);
+    Press(0);
   }
   EXPECT_TRUE(thrown) << "a pirate flies";
   EXPECT_EQ(All<CPirate1>().size(), 1u) << "the thrown pirate has left the stage";
 
   // The fly only flinches under the hero's boots.
   CFly* fly = All<CFly>().front();
-  DropHeroOnto(fly);
+  DropOnto(fly);
   ticks = 0;
-  while (fly->state != ES_HURT && ticks++ < 60) Tick(0);
+  while (fly->state != ES_HURT && ticks++ < 60) Press(0);
   EXPECT_EQ(fly->state, ES_HURT);
   EXPECT_EQ(fly->hp, 1);
   EXPECT_EQ(hero->state, PS_TAKEOFF) << "bounced off";
@@ -146,7 +107,7 @@ TEST_F(MonsterStage1, Stage010301RunsWithTheHeroAmongItsMonsters) {
     if (t % 45 < 8) held |= kA;
     if (t % 20 < 2) held |= kB;
     hero->hp = std::max(hero->hp, 3);  // the hero outlives the run
-    Tick(held);
+    Press(held);
   }
   EXPECT_TRUE(fakehost::Boxes().empty());
   EXPECT_EQ(All<CFly>().size(), 1u) << "the fly never dies";
@@ -179,7 +140,7 @@ TEST_F(MonsterStage1, EveryPlacedMonsterIsMadeAndStays) {
     for (int tick = 0; tick < 600; ++tick) {
       hero->x = static_cast<float>(mkdata::kStartX + tick * 8 / 5);
       hero->hp = std::max(hero->hp, 3);
-      Tick(0);
+      Press(0);
     }
     for (const auto& [type, n] : row.made) EXPECT_EQ(count(*type), n) << type->name() << " after 600 ticks";
   }
@@ -202,7 +163,7 @@ TEST_F(MonsterStage1, LandMonstersOf010301StayWhereTheyCanPlay) {
   for (int tick = 0; tick < 600; ++tick) {
     hero->x = static_cast<float>(mkdata::kStartX + tick * 8 / 5);
     hero->hp = std::max(hero->hp, 3);
-    Tick(0);
+    Press(0);
   }
   // The walking pirates stood, walked and stopped at their ledges' ends.
   std::vector<CPirate1*> pirates = All<CPirate1>();
@@ -222,7 +183,7 @@ TEST_F(MonsterStage1, SparkOf010401CirclesItsBlock) {
   const float x = spark->x, y = spark->y;
   hero->x = x;  // under the block, in reach of the spark's whole round
   for (int lap = 0; lap < 2; ++lap) {
-    for (int tick = 0; tick < 12 * 34; ++tick) Tick(0);
+    for (int tick = 0; tick < 12 * 34; ++tick) Press(0);
     EXPECT_EQ(spark->x, x);
     EXPECT_EQ(spark->y, y);
   }

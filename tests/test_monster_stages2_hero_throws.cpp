@@ -42,6 +42,19 @@ class MonsterStageThrows : public MonsterStageHeroTest {
       items = All<CItem>().size();
     };
   }
+  // Two pirates stomped, grabbed and thrown at the T from `gap` px.
+  template <class T>
+  Hits ThrowTwoAt(CPirate1* first, CPirate1* second, float gap) {
+    Hits hits;
+    Count<T>(&hits);
+    for (CPirate1* pirate : {first, second}) {
+      StompAndGrab(pirate, TK_PIRATE);
+      if (HasFatalFailure() || All<T>().empty()) break;
+      ThrowAt(All<T>().front(), TK_PIRATE, gap);
+    }
+    watch = nullptr;
+    return hits;
+  }
 };
 
 TEST_F(MonsterStageThrows, Stage040101ThePenguinAndTheMetalPirateAreThrownAtTheNamoo) {
@@ -90,30 +103,17 @@ TEST_F(MonsterStageThrows, Stage050201ThrowsEndTheBulldozerWithTwelveItemsAndThe
   EXPECT_TRUE(All<CMZibbo>().empty()) << "it breaks at its first hit";
   EXPECT_EQ(Played("kwang.wav"), 1);
 
-  Hits dozer;
-  Count<CBuldodger>(&dozer);
-  for (int i = 1; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    StompAndGrab(pirates[i], TK_PIRATE);
-    ThrowAt(All<CBuldodger>().front(), TK_PIRATE, 150.0f);
-  }
+  const Hits dozer = ThrowTwoAt<CBuldodger>(pirates[1], pirates[2], 150.0f);
   EXPECT_EQ(dozer.hp, (std::vector<int32_t>{4, 2, 0})) << "two hit points a throw";
   EXPECT_TRUE(All<CBuldodger>().empty());
   EXPECT_EQ(dozer.items, 12u);
   EXPECT_EQ(Played("kwang.wav"), 2) << "the bulldozer's end";
 
   // From its ledge, within the hero's jump above the path.
-  Hits giant;
-  Count<CDSunin>(&giant);
-  for (int i = 3; i < 5; ++i) {
-    SCOPED_TRACE(i);
-    StompAndGrab(pirates[i], TK_PIRATE);
-    ThrowAt(All<CDSunin>().front(), TK_PIRATE, 95.0f);
-  }
+  const Hits giant = ThrowTwoAt<CDSunin>(pirates[3], pirates[4], 95.0f);
   EXPECT_EQ(giant.hp, (std::vector<int32_t>{3, 1, 0})) << "two hit points a throw";
   EXPECT_TRUE(All<CDSunin>().empty());
   EXPECT_EQ(Played("bomb.wav"), 1) << "the giant's end";
-  watch = nullptr;
   PlayOnTo3000();
 }
 
