@@ -1,0 +1,241 @@
+// The monsters that only a fast slide hurts, met in their demo stages by the
+// real hero spinning as the twister: it enters with power 11 and star coins,
+// starts the spin with B and steers it by the pad. Spinning at 6 px a tick it
+// answers their touch with a stomp: the spark in 010401 is destroyed; in
+// 020301 the mummy and the iron ball lose a hit point a tick and stop where
+// they are, still hurting by touch. Every tick is watched: only the spinning
+// hero hurts a monster, a point a tick, and nothing hurts it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/2d/actor_ref.h"
+#include "engine/platform/controller.h"
+#include "game/actors/blocks.h"
+#include "game/actors/falling_rocks.h"
+#include "game/actors/land_enemies1.h"
+#include "game/actors/metal_enemies.h"
+#include "game/actors/part.h"
+#include "game/actors/pickups.h"
+#include "game/actors/player_state.h"
+#include "game/actors/switch_hazards.h"
+#include "game/actors/throw_kind.h"
+#include "game/screens/progress.h"
+#include "tests/monster_stage_hero.h"
+
+namespace {
+
+// The actors of a class that came into the stage since the last look, each
+// told once (a weak ref per actor seen, so a new actor at an old address is new).
+template <class T>
+class Arrivals {
+ public:
+  std::vector<T*> Take(const std::vector<T*>& now) {
+    std::erase_if(seen_, [](const ActorRef<T>& r) { return !r; });
+    std::vector<T*> fresh;
+    for (T* a : now) {
+      if (std::any_of(seen_.begin(), seen_.end(), [a](const ActorRef<T>& r) { return r.Get() == a; })) continue;
+      fresh.push_back(a);
+      seen_.emplace_back(a);
+    }
+    return fresh;
+  }
+
+ private:
+  std::vector<ActorRef<T>> seen_;
+};
+
+constexpr int32_t kMummyHp = 9999;  // the mummy's and the ball's
+
+class MonsterStagesTwister : public MonsterStageHeroTest {
+ protected:
+  // The hero enters the stage with the twister and these star coins; from
+  // then on every tick is checked.
+  void EnterSpinning(const char* stage, int32_t coins) {
+    GameState.heroPower = TK_TURN;
+    GameState.starCoins = coins;
+    EnterStage(stage);
+    ASSERT_EQ(player->power, TK_TURN);
+    Look();
+    watch = [this] { Look(); };
+  }
+
+  // Only the spinning hero hurts a monster, one hit point a tick (its answer
+  // to the monster's touch is a stomp), and a spinning hero is not hurt. The
+  // star items that come out where a monster is are counted as its own.
+  void Look() {
+    const int32_t hero = player->state;
+    const bool spun = heroWas_ == PS_TWISTER || hero == PS_TWISTER;
+    std::vector<CItem*> items = items_.Take(All<CItem>());
+    std::vector<CPart*> parts = parts_.Take(All<CPart>());
+    for (Watched& m : monsters_) {
+      // Dropped where it was at the last look or where it is now.
+      for (const CItem* item : items) m.stars += m.Near(item->x, item->y, 3.0f, 8.0f) ? 1 : 0;
+      for (const CPart* part : parts) m.parts += m.Near(part->x, part->y, 0.0f, 0.0f) ? 1 : 0;
+      if (!m.monster) continue;
+      if (m.monster->hp < m.hp) {
+        EXPECT_TRUE(spun) << "hurt with no spin, tick " << frame_->tickCount;
+        EXPECT_EQ(m.monster->hp, m.hp - 1) << "tick " << frame_->tickCount;
+        m.lost += m.hp - m.monster->hp;
+      }
+      m.hp = m.monster->hp;
+      m.x = m.monster->x;
+      m.y = m.monster->y;
+    }
+    for (CEnemy* e : enemies_.Take(All<CEnemy>())) monsters_.push_back({e, e, e->hp, 0, e->x, e->y});
+    if (heroWas_ == PS_TWISTER) {
+      EXPECT_EQ(player->power, TK_TURN) << "a hit takes the power, tick " << frame_->tickCount;
+      EXPECT_GE(player->hp, hpWas_) << "tick " << frame_->tickCount;
+      EXPECT_TRUE(hero == PS_TWISTER || hero == PS_TWISTER_END) << hero << " at tick " << frame_->tickCount;
+    }
+    heroWas_ = hero;
+    hpWas_ = player->hp;
+  }
+
+  struct Watched {
+    ActorRef<CEnemy> monster;
+    const CEnemy* first;  // who it was, for the test to find it when it is gone
+    int32_t hp;
+    int32_t lost;
+    float x, y;  // where it was at the last look
+    int stars = 0;
+    int parts = 0;
+    bool Near(float px, float py, float dx, float dy) const {
+      auto at = [&](float ax, float ay) { return std::abs(px - ax) <= dx && std::abs(py - ay) <= dy; };
+      return at(x, y) || (monster && at(monster->x, monster->y));
+    }
+  };
+  const Watched& Of(const CEnemy* monster) const {
+    for (const Watched& m : monsters_)
+      if (m.first == monster) return m;
+    ADD_FAILURE() << "not watched";
+    return monsters_.front();
+  }
+
+  // B starts the twister toward the monster and the spin goes on that way
+  // until the hero is `beyond` px past it (past its last place once it is
+  // gone); then B ends it. False when the spin did not get there.
+  bool SpinPast(CEnemy* monster, float beyond) {
+    ActorRef<CEnemy> target(monster);
+    float goal = monster->x;
+    const bool right = goal > player->x;
+    const int toward = right ? PB_RIGHT : PB_LEFT;
+    if (!StartSpin(toward)) return false;
+    auto past = [&] {
+      if (target) goal = target->x;
+      return right ? player->x > goal + beyond : player->x < goal - beyond;
+    };
+    if (!TickUntil([&] { return past() || player->state != PS_TWISTER; }, 300, {toward}) || !past()) return false;
+    EndSpin(toward);
+    return true;
+  }
+  bool StartSpin(int toward) {
+    PressB(toward);
+    EXPECT_EQ(player->state, PS_TWISTER_START);
+    return TickUntil([&] { return player->state == PS_TWISTER; }, 60, {toward});
+  }
+  // B, pressed apart from the last press, ends the spin; then the hero stands.
+  void EndSpin(int toward) {
+    PressB(toward);
+    EXPECT_EQ(player->state, PS_TWISTER_END);
+    EXPECT_TRUE(TickUntil([&] { return player->state == PS_STAND; }, 60, {toward}));
+  }
+  // B (with the direction unless it is kNoKey), pressed apart from the last press.
+  void PressB(int toward) {
+    while (frame_->tickCount - lastB_ <= pad_.window) Tick();
+    lastB_ = frame_->tickCount;
+    if (toward == kNoKey) {
+      Tick({PB_B});
+    } else {
+      Tick({toward, PB_B});
+    }
+  }
+  static constexpr int kNoKey = -1;
+  std::vector<Watched> monsters_;
+  Arrivals<CEnemy> enemies_;
+  Arrivals<CItem> items_;
+  Arrivals<CPart> parts_;
+  int32_t heroWas_ = 0;
+  int32_t hpWas_ = 0;
+  int lastB_ = -100;
+};
+
+TEST_F(MonsterStagesTwister, Stage010401TheSpinningHeroDestroysTheSpark) {
+  EnterSpinning("010401", 3);
+  ExpectMade({"ninja", "spark"});
+  ASSERT_EQ(All<CSpark>().size(), 1u);
+  CSpark* spark = All<CSpark>().front();
+  ActorRef<CSpark> alive(spark);
+  // The spark crawls down the block's left face 32 px right of the hero, out
+  // of its reach; near the foot of that face the hero jumps, starts the
+  // twister at the top of the jump (B lifts it 4 px a tick more) and, falling,
+  // spins into the spark's underside.
+  PutHero(spark->x - 32.0f, kFeet, 1);
+  ASSERT_TRUE(TickUntil([&] { return spark->facing == CSpark::kDown && spark->y >= 192.0f; }, 420));
+  Tick({PB_A}, 8);
+  ASSERT_TRUE(TickUntil([&] { return player->state == PS_RISE && player->vy > -1.0f; }, 40));
+  const int endings = Played("effect1.wav");
+  const int taken = Played("star.wav");
+  PressB(kNoKey);  // no drift toward the spark before the spin
+  ASSERT_EQ(player->state, PS_TWISTER_START);
+  ASSERT_TRUE(TickUntil([&] { return player->state == PS_TWISTER; }, 40));
+  EXPECT_TRUE(TickUntil([&] { return !alive; }, 30, {PB_RIGHT})) << "the spin destroys the spark";
+  EXPECT_TRUE(player->airborne) << "the hero is still falling";
+  // Its two star items come out where the hero is: taken at once.
+  const Watched& ended = Of(spark);
+  EXPECT_EQ(ended.parts, 1);
+  EXPECT_EQ(ended.stars + Played("star.wav") - taken, 2);
+  EXPECT_EQ(Played("effect1.wav") - endings, 1);
+  EndSpin(PB_RIGHT);
+}
+
+TEST_F(MonsterStagesTwister, Stage020301TheSpinStopsTheMummyAndTheBallWhereTheyAreStillHurtingByTouch) {
+  EnterSpinning("020301", 20);
+  ExpectMade({"mummy", "ironball", "switch"});
+  ASSERT_EQ(All<CIronball>().size(), 1u);
+  ASSERT_EQ(All<CMummy>().size(), 2u);
+  CIronball* ball = All<CIronball>().front();
+  CMummy* mummy = All<CMummy>()[All<CMummy>()[0] == ball ? 1 : 0];
+  CSwitch* sw = All<CSwitch>().front();
+
+  // On the mummy's ledge, right of its type-3 cells, the hero spins through
+  // the waiting mummy: a point a tick, and it stands hurt where it stood.
+  const float ledge = mummy->y;
+  const float mummyX = mummy->x;
+  PutHero(mummyX - 110.0f, ledge, 1);
+  ASSERT_TRUE(SpinPast(mummy, 60.0f));
+  EXPECT_GE(Of(mummy).lost, 1);
+  EXPECT_EQ(mummy->hp, kMummyHp - Of(mummy).lost);
+  EXPECT_EQ(mummy->state, ES_HURT);
+
+  // The switch sends the ball down; it lands, rolls at the hero and is spun
+  // into: it stops where it is. The hurt mummy no longer walks.
+  DropOnto(sw);
+  ASSERT_TRUE(TickUntil([&] { return sw->state == 1; }, 100)) << "pressed by the landing";
+  PutHero(mummyX - 110.0f, ledge, 1);
+  ASSERT_TRUE(TickUntil([&] { return ball->state == ES_WALK; }, 200)) << "the ball lands and rolls";
+  ASSERT_TRUE(SpinPast(ball, 100.0f));
+  EXPECT_GE(Of(ball).lost, 1);
+  EXPECT_EQ(ball->hp, kMummyHp - Of(ball).lost);
+  Tick({}, 20);
+  const float ballX = ball->x;
+  Tick({}, 200);
+  EXPECT_EQ(ball->state, ES_HURT);
+  EXPECT_EQ(ball->x, ballX) << "the ball stopped short of the type-3 cells";
+  EXPECT_EQ(mummy->state, ES_HURT);
+  EXPECT_EQ(mummy->x, mummyX) << "the mummy did not set off";
+  EXPECT_EQ(All<CMummy>().size(), 2u);
+
+  // A hero that walks into the hurt mummy is hurt by 5.
+  player->hp = 10;
+  PutHero(mummyX + 60.0f, ledge, 0);
+  ASSERT_TRUE(TickUntil([&] { return player->state == PS_KNOCKBACK; }, 60, {PB_LEFT}));
+  EXPECT_EQ(player->hp, 5);
+  EXPECT_EQ(player->power, 0) << "the hit takes the power";
+}
+
+}  // namespace
