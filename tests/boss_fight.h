@@ -2,16 +2,20 @@
 // boss and the hero each tick and chooses the buttons; the buttons it chose
 // are kept, so that a second run can replay them as a fixed timeline and must
 // give the same trace. The trace holds each change of the boss's hit points
-// with the tick, the hero's hit points and the items on the stage.
+// with the tick, the hero's hit points and the items on the stage; a fight
+// may also keep a line per tick of the generator and every actor, to be
+// compared tick for tick.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/frame_manager.h"
+#include "engine/core/random.h"
 #include "game/actors/pickups.h"
 #include "tests/demo_stage.h"
 
@@ -30,6 +34,8 @@ struct FightResult {
   int32_t bossGoneTick = -1;        // the first tick without the boss
   std::string next;                 // the frame the stage changed to
   int32_t tally = 0;                // the bonus the stage end added to the score
+  int32_t itemsDropped = 0;         // star items that appeared, counted as they came
+  int32_t heroHpAtClear = 0;        // the hero's hit points on the clear tick
   bool operator==(const FightResult&) const = default;
 };
 
@@ -41,17 +47,20 @@ class BossFightTest : public DemoStageTest {
 
   // Plays `stage` (stage-table index `index`) until the stage frame changes
   // to another frame or `limit` ticks pass; with a pilot its buttons are
-  // recorded into `timeline`, without one `timeline` is replayed.
+  // recorded into `timeline`, without one `timeline` is replayed. With
+  // `trace`, a line per tick (TraceLine) is kept there.
   template <class Boss>
   FightResult Fight(const std::string& stage, int32_t index, int32_t limit, const Pilot& pilot,
-                    std::vector<Buttons>* timeline) {
+                    std::vector<Buttons>* timeline, std::vector<std::string>* trace = nullptr) {
     ResetProgress();
-    GameState.curStage = index;
+    // Entered from the world map: the walker stands on the stage too.
+    GameState.curStage = GameState.mapStage = index;
     TheFrameManager.Reset();
     EnterStage(stage);
     FightResult result;
     if (HasFatalFailure()) return result;
     int32_t lastHp = -1;
+    size_t itemsBefore = 0;
     for (int32_t tick = 0; tick < limit; ++tick) {
       Buttons buttons;
       if (pilot) {
@@ -64,8 +73,15 @@ class BossFightTest : public DemoStageTest {
       const bool ending = frame_->stageEnding != 0;
       const int32_t score = GameState.score;
       PlayButtons(buttons);
-      if (frame_->stageEnding && !ending) result.clearTick = tick;
+      if (frame_->stageEnding && !ending) {
+        result.clearTick = tick;
+        result.heroHpAtClear = frame_->HeroHp();
+      }
       if (ending && frame_->endTimer != endTimer + 1 && TheFrameManager.Next().empty()) result.clearedOnce = false;
+      const size_t itemsNow = All<CItem>().size();
+      if (itemsNow > itemsBefore) result.itemsDropped += static_cast<int32_t>(itemsNow - itemsBefore);
+      itemsBefore = itemsNow;
+      if (trace) trace->push_back(TraceLine());
       const std::vector<Boss*> bosses = All<Boss>();
       if (bosses.empty() && result.bossGoneTick < 0) result.bossGoneTick = tick;
       const int32_t hp = bosses.empty() ? lastHp : bosses.front()->hp;
@@ -88,5 +104,25 @@ class BossFightTest : public DemoStageTest {
     pad_.UpdateButtons();
     frame_->Update();
     player = frame_->player.Get();
+  }
+
+  // The stage table's index of a stage code, or -1.
+  static int32_t StageIndex(const std::string& code) {
+    for (int32_t i = 0; i < kStageCount; ++i)
+      if (code == StageTable[i].code) return i;
+    return -1;
+  }
+
+  // The generator's state and every actor's class, state, place and hit points.
+  std::string TraceLine() const {
+    std::string line = std::to_string(RandomState());
+    for (CActor* a : context->Actors()) {
+      const CGameActor* actor = dynamic_cast<const CGameActor*>(a);
+      if (!actor) continue;
+      line += " " + std::string(typeid(*a).name()) + ":" + std::to_string(actor->state) + "@" +
+              std::to_string(static_cast<int>(actor->x)) + "," + std::to_string(static_cast<int>(actor->y)) + "/" +
+              std::to_string(actor->hp);
+    }
+    return line;
   }
 };

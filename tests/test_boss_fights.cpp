@@ -1,5 +1,6 @@
-// Each boss stage fought to the end by the real hero in its real stage frame.
-// A steering rule (per boss) plays the first run from what it sees each tick
+// Each boss stage fought to the end by the real hero in its real stage frame,
+// on the shared fight harness (tests/boss_fight.h). A steering rule (per boss)
+// plays the first run from what it sees each tick
 // and its buttons are recorded; the second run replays that recording as a
 // fixed timeline and must give the same trace, tick for tick. Both must win:
 // the boss loses its hit points one hit at a time, its death sends one
@@ -11,19 +12,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
-#include "engine/core/frame_manager.h"
-#include "engine/core/random.h"
 #include "game/actors/boss1.h"
 #include "game/actors/boss2.h"
 #include "game/actors/boss3.h"
 #include "game/actors/bomb_enemies.h"
-#include "game/actors/pickups.h"
 #include "game/actors/player_state.h"
 #include "game/actors/throw_actor.h"
-#include "tests/demo_stage.h"
+#include "tests/boss_fight.h"
 
 namespace {
 
@@ -41,80 +38,25 @@ bool InAir(int32_t s) {
          s == PS_HOLD_FALL;
 }
 
-// What a fight gives: the boss's hit points after each change, the tick of
-// the stage clear, and one line per tick.
-struct FightLog {
-  std::vector<int32_t> bossHp;
-  int deathTick = -1;  // the tick its hit points reached 0 or less
-  int items = 0;       // star items dropped (counted as they appear)
-  int clearTick = -1;
-  int heroHpAtClear = 0;
-  std::vector<std::string> trace;
-  std::vector<int> buttons;
-};
-
-class BossFight : public DemoStageTest {
+class BossFight : public BossFightTest {
  protected:
+  // The buttons (a bit set of Button) for this tick, from the tick and the
+  // buttons of the tick before.
   using Rule = std::function<int(int tick, int previous)>;
 
-  // Plays the stage until the frame changes or `limit` ticks; the buttons
-  // come from `rule` or, when it is empty, from `timeline`.
-  template <class Boss>
-  FightLog Fight(const std::string& stage, const Rule& rule, const std::vector<int>& timeline, int limit) {
-    // Entered from the world map: the stage table's index is the current stage.
-    for (int32_t i = 0; i < kStageCount; ++i)
-      if (stage == StageTable[i].code) GameState.curStage = GameState.mapStage = i;
-    EnterStage(stage);
-    FightLog log;
-    int previous = 0;
-    int32_t lastHp = -1;
-    size_t itemsBefore = 0;
-    for (int tick = 0; tick < limit && frame_->running; ++tick) {
-      int buttons = 0;
-      if (rule) buttons = frame_->stageEnding ? 0 : frame_->mode != SM_PLAY ? (previous & kA ? 0 : kA) : rule(tick, previous);
-      else if (static_cast<size_t>(tick) < timeline.size()) buttons = timeline[static_cast<size_t>(tick)];
-      log.buttons.push_back(buttons);
+  // The rule as a pilot: while a hint is open A closes it, and once the
+  // stage is ending no button is pressed.
+  Pilot Steered(const Rule& rule) {
+    return [this, rule, previous = 0](int32_t tick) mutable {
+      const int buttons = frame_->stageEnding       ? 0
+                          : frame_->mode != SM_PLAY ? (previous & kA ? 0 : kA)
+                                                    : rule(tick, previous);
       previous = buttons;
-      Press(buttons);
-      if (!All<Boss>().empty()) {
-        const int32_t hp = All<Boss>().front()->hp;
-        if (hp != lastHp) log.bossHp.push_back(hp);
-        if (hp <= 0 && log.deathTick < 0) log.deathTick = tick;
-        lastHp = hp;
-      }
-      const size_t itemsNow = All<CItem>().size();
-      if (itemsNow > itemsBefore) log.items += static_cast<int>(itemsNow - itemsBefore);
-      itemsBefore = itemsNow;
-      if (frame_->stageEnding && log.clearTick < 0) {
-        log.clearTick = tick;
-        log.heroHpAtClear = frame_->HeroHp();
-      }
-      log.trace.push_back(TraceLine());
-    }
-    return log;
-  }
-
-  void Press(int buttons) {
-    std::vector<int> down;
-    for (int b = 0; b < kPadButtons; ++b)
-      if (buttons & (1 << b)) down.push_back(b);
-    for (int b = 0; b < kPadButtons; ++b) pad_.raw[b] = 0;
-    for (int b : down) pad_.raw[b] = 1;
-    pad_.UpdateButtons();
-    frame_->Update();
-  }
-
-  // The generator's state and every actor's class, state, place and hit points.
-  std::string TraceLine() const {
-    std::string line = std::to_string(RandomState());
-    for (CActor* a : context->Actors()) {
-      const CGameActor* actor = dynamic_cast<const CGameActor*>(a);
-      if (!actor) continue;
-      line += " " + std::string(typeid(*a).name()) + ":" + std::to_string(actor->state) + "@" +
-              std::to_string(static_cast<int>(actor->x)) + "," + std::to_string(static_cast<int>(actor->y)) + "/" +
-              std::to_string(actor->hp);
-    }
-    return line;
+      Buttons down;
+      for (int b = 0; b < kPadButtons; ++b)
+        if (buttons & (1 << b)) down.push_back(b);
+      return down;
+    };
   }
 
   // Walks the hero toward x within `slack` pixels.
@@ -140,12 +82,13 @@ class BossFight : public DemoStageTest {
 
   // The fight's end: one stage clear, the tally, the world map of its world
   // with the stage cleared.
-  void ExpectWon(const FightLog& log, const char* worldMap, int32_t scoreBefore) {
-    EXPECT_GE(log.clearTick, 0);
+  void ExpectWon(const FightResult& result, const char* worldMap) {
+    EXPECT_GE(result.clearTick, 0);
+    EXPECT_TRUE(result.clearedOnce);
     EXPECT_FALSE(frame_->running);
-    EXPECT_EQ(TheFrameManager.Next(), worldMap);
+    EXPECT_EQ(result.next, worldMap);
     EXPECT_EQ(GameState.mapResult, 1);
-    EXPECT_GT(GameState.score, scoreBefore) << "the stage bonus";
+    EXPECT_GT(result.tally, 0) << "the stage bonus";
   }
 
   // The stage won twice: by the rule, then by its recorded buttons as a
@@ -156,25 +99,35 @@ class BossFight : public DemoStageTest {
   template <class Boss>
   void WinTwice(const std::string& stage, const Rule& rule, int limit, const std::vector<int32_t>& hpSteps,
                 int deathTicks, int itemsPerHit, const char* worldMap) {
-    GameState.lives = 3;
-    const int32_t scoreBefore = GameState.score;
-    const FightLog first = Fight<Boss>(stage, rule, {}, limit);
-    EXPECT_EQ(first.bossHp, hpSteps);
-    EXPECT_EQ(first.clearTick - first.deathTick, deathTicks);
+    const int32_t index = StageIndex(stage);
+    ASSERT_GE(index, 0);
+    std::vector<Buttons> timeline;
+    std::vector<std::string> trace;
+    const FightResult first = Fight<Boss>(stage, index, limit, Steered(rule), &timeline, &trace);
+    std::vector<int32_t> hp;
+    int32_t deathTick = -1;
+    for (const FightMark& mark : first.marks) {
+      hp.push_back(mark.bossHp);
+      if (mark.bossHp <= 0 && deathTick < 0) deathTick = mark.tick;
+    }
+    EXPECT_EQ(hp, hpSteps);
+    EXPECT_EQ(first.clearTick - deathTick, deathTicks);
     const int hits = static_cast<int>(hpSteps.size()) - 1;
-    if (itemsPerHit == 0) EXPECT_EQ(first.items, 0);
-    EXPECT_GE(first.items, hits * itemsPerHit);
+    if (itemsPerHit == 0) {
+      EXPECT_EQ(first.itemsDropped, 0);
+    }
+    EXPECT_GE(first.itemsDropped, hits * itemsPerHit);
     EXPECT_GT(first.heroHpAtClear, 0);
-    ExpectWon(first, worldMap, scoreBefore);
+    ExpectWon(first, worldMap);
 
     TearDown();
     SetUp();
-    GameState.lives = 3;
-    const FightLog replay = Fight<Boss>(stage, {}, first.buttons, limit);
-    EXPECT_EQ(replay.clearTick, first.clearTick);
-    ASSERT_EQ(replay.trace.size(), first.trace.size());
-    for (size_t i = 0; i < first.trace.size(); ++i) ASSERT_EQ(replay.trace[i], first.trace[i]) << "tick " << i;
-    ExpectWon(replay, worldMap, scoreBefore);
+    std::vector<std::string> again;
+    const FightResult replay = Fight<Boss>(stage, index, limit, nullptr, &timeline, &again);
+    EXPECT_EQ(replay, first);
+    ASSERT_EQ(again.size(), trace.size());
+    for (size_t i = 0; i < trace.size(); ++i) ASSERT_EQ(again[i], trace[i]) << "tick " << i;
+    ExpectWon(replay, worldMap);
   }
 };
 
