@@ -17,6 +17,17 @@
 static const RegisterActor<CBoss1> kRegBoss1("boss1");
 static const RegisterActor<CBoss1Jako> kRegBoss1Jako("boss1jako");
 
+namespace {
+
+// A state that ends with its animation: then the next one. True, as the AI
+// answers for every state it handles.
+bool NextWhenPlayed(CEnemy* self, int32_t next) {
+  if (self->animDone) self->SetState(next);
+  return true;
+}
+
+}  // namespace
+
 CObject* CBoss1::CreateObject() const { return new (std::nothrow) CBoss1; }
 
 void CBoss1::Init() { SetUpEnemy(this, "boss1.spr", "boss1.act", 62.0f, 120.0f, 3, B1_WAIT); }
@@ -39,74 +50,64 @@ void CBoss1::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_
 }
 
 void CBoss1::SetState(int32_t s) {
+  // The still frames and the extras first; the table then turns to the hero
+  // where its row says, starts the animation (the still ones kept) and enters
+  // the state. States without a row are the base's.
   switch (s) {
     case B1_DROP:
     case B1_WAIT:
       SetStillFrame(4, 3);
       break;
     case B1_HOP:
-      SetAction(0, 5, PM_ONCE, 0);
       airborne = true;
       vy = -6.0f;
       break;
-    case B1_LAND:
-      SetAction(1, 5, PM_ONCE, 0);
-      break;
-    case B1_RECOVER:
-      SetAction(2, 5, PM_ONCE, 0);
-      break;
     case B1_CHOOSE:
       SetStillFrame(3, 0);
-      break;
-    case B1_WALK:
-      FaceNearestPlayer(this, 50);
-      SetAction(3, 5, PM_LOOP, 0);
       break;
     case B1_JUMP:
       PlayWave("boss1jump.wav");
       SetStillFrame(4, 3);
       airborne = true;
       vy = -10.0f;
-      FaceNearestPlayer(this, 100);
-      break;
-    case B1_CROUCH:
-      SetAction(4, 5, PM_ONCE, 0);
       break;
     case B1_BOUNCE:
-      SetAction(0, 5, PM_ONCE, 0);
       airborne = true;
       vy = -5.0f;
       break;
     case B1_DIE:
       // Its own dying state: no part and no items from the base.
       PlayWave("boss1die.wav");
-      SetAction(10, 5, PM_ONCE, 0);
-      break;
-    case B1_THROW_ONE:
-      SetAction(5, 5, PM_ONCE, 0);
-      break;
-    case B1_BRAKE:
-      SetAction(8, 5, PM_ONCE, 0);
       break;
     case B1_HURT:
-      SetAction(9, 5, PM_ONCE, 0);
       blink = 50;
       airborne = true;
       vy = -5.0f;
       break;
-    case B1_THROW_THREE:
-      SetAction(6, 5, PM_ONCE, 0);
-      break;
     case B1_RUN:
-      SetAction(7, 5, PM_LOOP, 0);
       PlayWave("boss1run.wav");
       break;
     default:
-      CEnemy::SetState(s);
-      return;
+      break;
   }
-  state = s;
-  stateTicks = 0;
+  if (!EnterOwnState(this, s,
+                     {{B1_DROP, kNoFace, kKeepAnimation, 0, PM_ONCE},
+                      {B1_HOP, kNoFace, 0, 5, PM_ONCE},
+                      {B1_LAND, kNoFace, 1, 5, PM_ONCE},
+                      {B1_RECOVER, kNoFace, 2, 5, PM_ONCE},
+                      {B1_CHOOSE, kNoFace, kKeepAnimation, 0, PM_ONCE},
+                      {B1_WALK, 50, 3, 5, PM_LOOP},
+                      {B1_JUMP, 100, kKeepAnimation, 0, PM_ONCE},
+                      {B1_CROUCH, kNoFace, 4, 5, PM_ONCE},
+                      {B1_BOUNCE, kNoFace, 0, 5, PM_ONCE},
+                      {B1_DIE, kNoFace, 10, 5, PM_ONCE},
+                      {B1_THROW_ONE, kNoFace, 5, 5, PM_ONCE},
+                      {B1_WAIT, kNoFace, kKeepAnimation, 0, PM_ONCE},
+                      {B1_BRAKE, kNoFace, 8, 5, PM_ONCE},
+                      {B1_HURT, kNoFace, 9, 5, PM_ONCE},
+                      {B1_THROW_THREE, kNoFace, 6, 5, PM_ONCE},
+                      {B1_RUN, kNoFace, 7, 5, PM_LOOP}}))
+    CEnemy::SetState(s);
 }
 
 void CBoss1::ThrowMinion() {
@@ -125,11 +126,9 @@ bool CBoss1::AI(int32_t s) {
       if (!airborne) SetState(B1_HOP);
       return true;
     case B1_HOP:
-      if (animDone) SetState(B1_LAND);
-      return true;
+      return NextWhenPlayed(this, B1_LAND);
     case B1_LAND:
-      if (animDone) SetState(B1_CHOOSE);
-      return true;
+      return NextWhenPlayed(this, B1_CHOOSE);
     case B1_CHOOSE: {
       if (stateTicks <= 100) return true;
       static constexpr int32_t kMoves[5] = {B1_CROUCH, B1_THROW_THREE, B1_RUN, B1_THROW_ONE, B1_WALK};
@@ -141,24 +140,20 @@ bool CBoss1::AI(int32_t s) {
       if (stateTicks > 200) SetState(B1_CHOOSE);
       return true;
     case B1_CROUCH:
-      if (animDone) SetState(B1_JUMP);
-      return true;
+      return NextWhenPlayed(this, B1_JUMP);
     case B1_JUMP:
       SetVxByFacing(this, 5.0f);
       if (!airborne) SetState(B1_BOUNCE);
       return true;
     case B1_BOUNCE:
       SetVxByFacing(this, 0.5f);
-      if (animDone) SetState(B1_CHOOSE);
-      return true;
+      return NextWhenPlayed(this, B1_CHOOSE);
     case B1_THROW_ONE:
       if (stateTicks == 20) ThrowMinion();
-      if (animDone) SetState(B1_CHOOSE);
-      return true;
+      return NextWhenPlayed(this, B1_CHOOSE);
     case B1_THROW_THREE:
       if (stateTicks == 20 || stateTicks == 45 || stateTicks == 80) ThrowMinion();
-      if (animDone) SetState(B1_CHOOSE);
-      return true;
+      return NextWhenPlayed(this, B1_CHOOSE);
     case B1_RUN:
       SetVxByFacing(this, 5.0f);
       if (stateTicks > 100) SetState(B1_BRAKE);
@@ -171,11 +166,9 @@ bool CBoss1::AI(int32_t s) {
       }
       return true;
     case B1_HURT:
-      if (animDone) SetState(B1_RECOVER);
-      return true;
+      return NextWhenPlayed(this, B1_RECOVER);
     case B1_RECOVER:
-      if (animDone) SetState(B1_RUN);
-      return true;
+      return NextWhenPlayed(this, B1_RUN);
     case B1_DIE:
       if (!animDone) return true;
       ReportStageClear(this);
@@ -196,13 +189,6 @@ void CBoss1Jako::SetState(int32_t s) {
       SetStillFrame(0, 0);
       airborne = true;
       vy = -static_cast<float>(6 + Random() % 5);
-      FaceNearestPlayer(this, 10);
-      break;
-    case BJ_LANDED:
-      SetAction(1, 5, PM_ONCE, 0);
-      break;
-    case BJ_WALK:
-      SetAction(3, 3, PM_LOOP, 0);
       break;
     case ES_DIE:
       PlayWave("boss1jdie.wav");
@@ -212,11 +198,15 @@ void CBoss1Jako::SetState(int32_t s) {
       SetStillFrame(1, 0);
       break;
     default:
-      CEnemy::SetState(s);
-      return;
+      break;
   }
-  state = s;
-  stateTicks = 0;
+  if (!EnterOwnState(this, s,
+                     {{BJ_THROWN, 10, kKeepAnimation, 0, PM_ONCE},
+                      {BJ_LANDED, kNoFace, 1, 5, PM_ONCE},
+                      {BJ_WALK, kNoFace, 3, 3, PM_LOOP},
+                      {ES_DIE, kNoFace, kKeepAnimation, 0, PM_ONCE},
+                      {ES_HURT, kNoFace, kKeepAnimation, 0, PM_ONCE}}))
+    CEnemy::SetState(s);
 }
 
 bool CBoss1Jako::AI(int32_t s) {
@@ -226,8 +216,7 @@ bool CBoss1Jako::AI(int32_t s) {
       if (!airborne) SetState(BJ_LANDED);
       return true;
     case BJ_LANDED:
-      if (animDone) SetState(BJ_WALK);
-      return true;
+      return NextWhenPlayed(this, BJ_WALK);
     case BJ_WALK:
       SetVxByFacing(this, 1.5f);
       FaceNearestPlayer(this, 100);
