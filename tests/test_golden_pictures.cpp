@@ -157,14 +157,29 @@ std::vector<std::string> StagesAndMaps() {
   return names;
 }
 
+// A fresh game on a started program, as between two runs of the program but
+// for its global resources, which stay loaded (the host keeps their sounds):
+// the devices anew, the engine's state, the progress, the pads, the host's
+// clock at 0 and every frame known again.
+void RestartKeepingGlobals() {
+  StopDevices();
+  fakehost::SetPumpHook(nullptr);
+  ResetEngineState();
+  ResetProgress();
+  fakehost::SetTime(0);
+  MakePads();
+  StartDevices();
+  RegisterGameFrames();
+}
+
 // The hash of the first picture the screen presents, started from a fresh
-// program; "none" when it presents nothing.
-std::string FirstPictureOf(ProgramKind program, const std::string& screen) {
-  StopProgram();
-  StartGame(program);
+// game on the started program; "none" when it presents nothing.
+std::string FirstPictureOf(const std::string& screen) {
+  RestartKeepingGlobals();
+  const int presentedBefore = fakehost::PresentCount();
   std::string first = "none";
   fakehost::SetPumpHook([&] {
-    if (first == "none" && fakehost::PresentCount() > 0) {
+    if (first == "none" && fakehost::PresentCount() > presentedBefore) {
       first = HashText(fakehost::LastPicture());
       QuitRequested = 1;
     }
@@ -234,7 +249,9 @@ TEST_P(GoldenFirstPictures, EveryStageAndMapStartsAsRecorded) {
   const std::vector<std::string> screens = StagesAndMaps();
   ASSERT_FALSE(screens.empty());
   FirstPictures seen;
-  for (const std::string& screen : screens) seen[screen] = FirstPictureOf(GetParam(), screen);
+  // The global resources are loaded once: each screen starts a fresh game
+  // over them.
+  for (const std::string& screen : screens) seen[screen] = FirstPictureOf(screen);
   const fs::path file = FirstPicturesFile(program);
   if (Rewriting()) {
     fs::create_directories(file.parent_path());

@@ -9,14 +9,22 @@
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/program.h"
 
-// Puts every global the engine keeps back to its start-of-program state.
-inline void ResetEngineGlobals() {
-  fakehost::Reset();
+// Puts the engine's running state back to its start: no frames, no current
+// frame, no quit request, the frame clock, no active pad and the random
+// numbers from their seed. The host, with the sounds loaded into it, and the
+// program's kind stay.
+inline void ResetEngineState() {
   TheFrameManager.Reset();
   CurrentFrame = nullptr;
   QuitRequested = 0;
-  TheProgram = ProgramKind::DDraw;
   FrameClock = FrameClockState();
   ActivePad = nullptr;
   SeedRandom(1);
+}
+
+// Puts every global the engine keeps back to its start-of-program state.
+inline void ResetEngineGlobals() {
+  fakehost::Reset();
+  ResetEngineState();
+  TheProgram = ProgramKind::DDraw;
 }
