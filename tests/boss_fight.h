@@ -98,6 +98,13 @@ class BossFightTest : public DemoStageTest {
     return result;
   }
 
+  // The boss's hit points at each mark, in order.
+  static std::vector<int32_t> BossHps(const FightResult& result) {
+    std::vector<int32_t> hps;
+    for (const FightMark& mark : result.marks) hps.push_back(mark.bossHp);
+    return hps;
+  }
+
   void PlayButtons(const Buttons& buttons) {
     for (int b = 0; b < kPadButtons; ++b) pad_.raw[b] = 0;
     for (int b : buttons) pad_.raw[b] = 1;

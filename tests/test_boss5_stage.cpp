@@ -103,11 +103,9 @@ TEST_F(Boss5Stage, ThreeThrownBombsWinTheStage) {
       &timeline);
   // Each bomb in flight costs two hit points (its answer and the boss's own
   // count) and drops six star items: 5, 3, 1, -1.
-  ASSERT_EQ(won.marks.size(), 4u);
-  EXPECT_EQ(won.marks[0].bossHp, 5);
+  ASSERT_EQ(BossHps(won), (std::vector<int32_t>{5, 3, 1, -1}));
   for (size_t i = 1; i < won.marks.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(won.marks[i].bossHp, 5 - 2 * static_cast<int32_t>(i));
     EXPECT_GE(won.marks[i].heroHp, 1);
     EXPECT_EQ(won.marks[i].items, 6);
   }

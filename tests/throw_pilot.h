@@ -67,7 +67,7 @@ struct ThrowPilot {
         if (hs == PS_TAKEOFF) buttons |= kA;
         const bool above = hero->y < walker->y - walker->height;
         if (above && std::fabs(dx) > 4) buttons |= dx > 0 ? kRight : kLeft;
-        if (!above && std::fabs(dx) < 48) buttons |= dx > 0 ? kLeft : kRight;
+        if (!above && std::fabs(dx) < sideClear) buttons |= dx > 0 ? kLeft : kRight;
       } else if (std::fabs(dx) < jumpAt + 12.0f * std::fabs(walker->vx) && !(previous & kA)) {
         buttons |= kA;
       }
@@ -95,4 +95,6 @@ struct ThrowPilot {
   int previous = 0;
   // How near a walking monster comes before the hero jumps to stomp it.
   float jumpAt = 46.0f;
+  // How far sideways the hero keeps from it until its feet are above its head.
+  float sideClear = 48.0f;
 };
