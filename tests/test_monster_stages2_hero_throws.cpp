@@ -1,10 +1,11 @@
 // Stages 040101 and 050201 with the real hero on a scripted pad: every placed
 // monster is made; the hero, set down beside or above its monsters, stomps
-// them, grabs them with B and throws them with B; in 050201 its throws end
-// the bulldozer (twelve star items) and the giant on its ledge; each stage
-// plays on to tick 3000.
+// them, grabs them with B and throws them with B (or absorbs the penguin for
+// its power); in 050201 its throws end the bulldozer (twelve star items) and
+// the giant on its ledge; each stage plays on to tick 3000.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,8 +15,10 @@
 #include "game/actors/land_enemies1.h"
 #include "game/actors/metal_enemies.h"
 #include "game/actors/pickups.h"
+#include "game/actors/player_bullet.h"
 #include "game/actors/shooting_walkers.h"
 #include "game/actors/throw_kind.h"
+#include "game/screens/progress.h"
 #include "tests/monster_stage_hero.h"
 
 namespace {
@@ -57,24 +60,49 @@ class MonsterStageThrows : public MonsterStageHeroTest {
   }
 };
 
-TEST_F(MonsterStageThrows, Stage040101ThePenguinAndTheMetalPirateAreThrownAtTheNamoo) {
+// The metal pirate, stomped and grabbed, is thrown at the namoo; the penguin,
+// grabbed and held with Down, becomes the hero's power, and a star item it
+// picks up pays for the penguin's attack.
+TEST_F(MonsterStageThrows, Stage040101TheMetalPirateIsThrownAtTheNamooAndThePenguinGivesItsPower) {
   EnterStage("040101");
   ExpectMade({"penguin", "namoo", "mpirate", "bubble"});
   ASSERT_EQ(All<CPenguin>().size(), 1u);
   ASSERT_EQ(All<CNamoo>().size(), 1u);
   ASSERT_EQ(All<CMPirate>().size(), 1u);
-  // Each throw that hits the namoo costs it a hit point and drops six items.
   Hits namoo;
   Count<CNamoo>(&namoo);
-  StompAndGrab(All<CPenguin>().front(), TK_PENGUIN);
-  ThrowAt(All<CNamoo>().front(), TK_PENGUIN);
   StompAndGrab(All<CMPirate>().front(), TK_METAL);
   ThrowAt(All<CNamoo>().front(), TK_METAL);
-  EXPECT_EQ(namoo.hp, (std::vector<int32_t>{3, 2, 1}));
-  EXPECT_EQ(namoo.items, 12u);
-  EXPECT_TRUE(All<CPenguin>().empty());
+  EXPECT_EQ(namoo.hp, (std::vector<int32_t>{3, 2})) << "a throw costs it a hit point";
+  EXPECT_EQ(namoo.items, 6u);
   EXPECT_TRUE(All<CMPirate>().empty());
   watch = nullptr;
+
+  StompAndGrab(All<CPenguin>().front(), TK_PENGUIN);
+  ASSERT_TRUE(TickUntil([&] { return player->state == PS_ABSORB; }, 5, {PB_DOWN}));
+  ASSERT_TRUE(TickUntil([&] { return player->state == PS_STAND; }, 120));
+  EXPECT_EQ(player->power, TK_PENGUIN);
+  EXPECT_TRUE(All<CPenguin>().empty());
+
+  // After the nearest hopping star item until one is taken.
+  const int32_t coins = GameState.starCoins;
+  for (int i = 0; i < 300 && GameState.starCoins == coins && !All<CItem>().empty(); ++i) {
+    const CItem* nearest = All<CItem>().front();
+    for (const CItem* item : All<CItem>())
+      if (std::fabs(item->x - player->x) < std::fabs(nearest->x - player->x)) nearest = item;
+    Tick({nearest->x > player->x ? PB_RIGHT : PB_LEFT});
+  }
+  ASSERT_EQ(GameState.starCoins, coins + 1);
+  TickUntil([&] { return player->state == PS_STAND; }, 60);
+  Tick({PB_B});
+  EXPECT_EQ(player->state, PS_PENGUIN_ATTACK);
+  EXPECT_EQ(GameState.starCoins, coins) << "the attack's price";
+  auto shot = [&] {
+    for (CPlayerBullet* b : All<CPlayerBullet>())
+      if (b->kind == TK_PENGUIN) return true;
+    return false;
+  };
+  EXPECT_TRUE(TickUntil(shot, 60)) << "the penguin's shot";
   PlayOnTo3000();
 }
 
