@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/actors/boss4.h"
 #include "game/actors/bullet.h"
@@ -221,13 +223,14 @@ class Boss4Stage : public BossFightTest {
 TEST_F(Boss4Stage, FiveStompsOnTheBallWinTheStage) {
   Boss4Pilot pilot;
   std::vector<Buttons> timeline;
+  std::vector<std::string> trace;
   const FightResult won = Fight<CBoss4>(
       "040401", kStage040401, 6000,
       [&](int32_t) {
         const auto bosses = All<CBoss4>();
         return pilot(*frame_, player, bosses.empty() ? nullptr : bosses.front(), Hazards(), context->stdGravity);
       },
-      &timeline);
+      &timeline, &trace);
   ASSERT_EQ(won.marks.size(), 6u);
   EXPECT_EQ(won.marks[0].bossHp, 5);
   for (size_t i = 1; i < won.marks.size(); ++i) {
@@ -248,9 +251,12 @@ TEST_F(Boss4Stage, FiveStompsOnTheBallWinTheStage) {
   EXPECT_EQ(won.tally, StageBonus(player ? player->hp : 0, GameState.gemsTaken, GameState.coinsTaken));
   EXPECT_GT(won.tally, 0);
 
-  // The same buttons again, as a fixed timeline: the same fight.
-  const FightResult again = Fight<CBoss4>("040401", kStage040401, 6000, nullptr, &timeline);
+  // The same buttons again, as a fixed timeline: the same fight, tick for tick.
+  std::vector<std::string> traceAgain;
+  const FightResult again = Fight<CBoss4>("040401", kStage040401, 6000, nullptr, &timeline, &traceAgain);
   EXPECT_EQ(again, won);
+  ASSERT_EQ(traceAgain.size(), trace.size());
+  for (size_t i = 0; i < trace.size(); ++i) ASSERT_EQ(traceAgain[i], trace[i]) << "tick " << i;
 }
 
 }  // namespace
