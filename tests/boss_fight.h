@@ -17,6 +17,8 @@
 #include "engine/core/frame_manager.h"
 #include "engine/core/random.h"
 #include "game/actors/pickups.h"
+#include "game/screens/game_frame.h"
+#include "game/screens/progress.h"
 #include "tests/demo_stage.h"
 
 struct FightMark {
@@ -103,6 +105,23 @@ class BossFightTest : public DemoStageTest {
     std::vector<int32_t> hps;
     for (const FightMark& mark : result.marks) hps.push_back(mark.bossHp);
     return hps;
+  }
+
+  // The end of a won fight on a world's boss stage: the clear comes
+  // `afterLastHit` ticks after the last change of the boss's hit points, the
+  // boss is gone on that tick, the frame heard it once, the save offer stands,
+  // the stage goes on to `next` with the map's result 1, and the tally is the
+  // stage bonus for the hero it left.
+  void ExpectStageWon(const FightResult& won, int32_t afterLastHit, const std::string& next) {
+    ASSERT_FALSE(won.marks.empty());
+    EXPECT_EQ(won.clearTick, won.marks.back().tick + afterLastHit);
+    EXPECT_EQ(won.bossGoneTick, won.clearTick);
+    EXPECT_TRUE(won.clearedOnce);
+    EXPECT_EQ(GameState.saveOffer, 1);
+    EXPECT_EQ(won.next, next);
+    EXPECT_EQ(GameState.mapResult, 1);
+    EXPECT_EQ(won.tally, StageBonus(player ? player->hp : 0, GameState.gemsTaken, GameState.coinsTaken));
+    EXPECT_GT(won.tally, 0);
   }
 
   void PlayButtons(const Buttons& buttons) {

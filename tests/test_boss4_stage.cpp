@@ -242,14 +242,7 @@ TEST_F(Boss4Stage, FiveStompsOnTheBallWinTheStage) {
   }
   // The dying animation (4 frames of 3 ticks) ends 12 ticks after the last
   // stomp; the boss is gone on that tick and the frame heard it once.
-  EXPECT_EQ(won.clearTick, won.marks.back().tick + 12);
-  EXPECT_EQ(won.bossGoneTick, won.clearTick);
-  EXPECT_TRUE(won.clearedOnce);
-  EXPECT_EQ(GameState.saveOffer, 1);
-  EXPECT_EQ(won.next, "theme4");
-  EXPECT_EQ(GameState.mapResult, 1);
-  EXPECT_EQ(won.tally, StageBonus(player ? player->hp : 0, GameState.gemsTaken, GameState.coinsTaken));
-  EXPECT_GT(won.tally, 0);
+  ExpectStageWon(won, 12, "theme4");
 
   // The same buttons again, as a fixed timeline: the same fight, tick for tick.
   std::vector<std::string> traceAgain;

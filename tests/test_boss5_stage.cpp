@@ -111,16 +111,9 @@ TEST_F(Boss5Stage, ThreeThrownBombsWinTheStage) {
   }
   // 150 ticks of explosions: the clear comes on the tick its AI finds 151,
   // and the boss is gone on that tick; the frame heard it once.
-  EXPECT_EQ(won.clearTick, won.marks.back().tick + 151);
-  EXPECT_EQ(won.bossGoneTick, won.clearTick);
-  EXPECT_TRUE(won.clearedOnce);
-  EXPECT_EQ(GameState.saveOffer, 1);
-  EXPECT_EQ(won.next, "theme4");
-  EXPECT_EQ(GameState.mapResult, 1);
+  ExpectStageWon(won, 151, "theme4");
   ASSERT_NE(player, nullptr);
   EXPECT_GE(player->hp, 1);
-  EXPECT_EQ(won.tally, StageBonus(player->hp, GameState.gemsTaken, GameState.coinsTaken));
-  EXPECT_GT(won.tally, 0);
 
   // The same buttons again, as a fixed timeline: the same fight.
   const FightResult again = Fight<CBoss5>("040601", kStage040601, 5000, nullptr, &timeline);

@@ -177,10 +177,7 @@ bool CBoss2::AI(int32_t s) {
       if (stateTicks > 50) SetState(B2_CROUCH);
       return true;
     case B2_DIE:
-      if (stateTicks % 10 == 0) {
-        PlayWave("bomb.wav");
-        SpawnPartScattered(this, 10, 200, 100);
-      }
+      ExplodeWhileDying(this);
       if (stateTicks <= 150) return true;
       PlayWave("bomb.wav");
       ReportStageClear(this);

@@ -113,10 +113,7 @@ bool CBoss5::AI(int32_t s) {
       if (stateTicks > 50) SetState(kWalk);
       return true;
     case kDying:
-      if (stateTicks % 10 == 0) {
-        PlayWave("bomb.wav");
-        SpawnPartScattered(this, 10, 200, 100);
-      }
+      ExplodeWhileDying(this);
       if (stateTicks > 150) {
         PlayWave("bomb.wav");
         ReportStageClear(this);

@@ -138,10 +138,7 @@ bool CBoss6::AI(int32_t s) {
       if (stateTicks > 50) SetState(kStand);
       return true;
     case kDying:
-      if (stateTicks % 10 == 0) {
-        PlayWave("bomb.wav");
-        SpawnPartScattered(this, 10, 200, 100);
-      }
+      ExplodeWhileDying(this);
       if (stateTicks > kDeathTicks) {
         PlayWave("bomb.wav");
         // No stage clear: the world map shall not offer to save, and the

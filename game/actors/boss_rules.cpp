@@ -3,6 +3,7 @@
 #include "engine/2d/actor_2d.h"
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
+#include "engine/platform/sound.h"
 #include "engine/res/act.h"
 #include "game/actors/actor_event.h"
 #include "game/actors/part.h"
@@ -26,6 +27,12 @@ void SpawnPartScattered(const C2dActor* boss, int32_t kind, int32_t spanX, int32
   const int rx = Random();
   const int ry = Random();
   SpawnPart(boss, kind, PART_ONCE, rx % spanX - spanX / 2, -(ry % spanY));
+}
+
+void ExplodeWhileDying(C2dActor* boss) {
+  if (boss->stateTicks % 10 != 0) return;
+  PlayWave("bomb.wav");
+  SpawnPartScattered(boss, 10, 200, 100);
 }
 
 void ReportStageClear(C2dActor* boss) {

@@ -17,5 +17,8 @@ void ShotPoint(const C2dActor* shooter, float* sx, float* sy);
 // One particle of `kind` (mode 0) at a random offset: x in
 // [-spanX / 2, spanX / 2), y in (-spanY, 0]; two draws, x first.
 void SpawnPartScattered(const C2dActor* boss, int32_t kind, int32_t spanX, int32_t spanY);
+// One step of a dying boss: on every tenth tick of its dying state
+// "bomb.wav" and one explosion (kind 10) scattered round it.
+void ExplodeWhileDying(C2dActor* boss);
 // FM_STAGE_CLEAR from the boss to the running frame.
 void ReportStageClear(C2dActor* boss);
