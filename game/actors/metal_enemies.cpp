@@ -60,13 +60,7 @@ bool CMPirate::Update() {
   TakeThrowHit();
   CheckWaterLine();
   TakeShotHit();
-  if (!AI(state)) return false;
-  Animate();
-  if (state != ES_HELD) {
-    ApplyGravity(this);
-    MoveHorizontal(this);
-  }
-  return true;
+  return ThinkAndMove();
 }
 
 bool CMPirate::AI(int32_t s) {
