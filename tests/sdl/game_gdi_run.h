@@ -99,10 +99,11 @@ struct TitleView {
   bool ended = false;  // the game ended before its title showed
 };
 
-// Looks at the game's window every half second until the title's menu shows
-// (30 s at most): the logo takes 4 s, the opening movie 3 s, the menu 2.6 s.
+// Looks at the game's window every half second until the title's menu shows:
+// the logo takes 4 s, the opening movie 3 s, the menu 2.6 s, and a busy
+// machine may add much to the start, so it looks for two minutes at most.
 inline TitleView WaitForTitle(pid_t game, const std::string& display) {
-  const auto arrive = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto arrive = std::chrono::steady_clock::now() + std::chrono::minutes(2);
   const auto earliest = std::chrono::steady_clock::now() + std::chrono::seconds(9);
   const auto palette = mkdata::DemoPalette();
   const size_t idle = size_t{mkdata::Grey(11)} * 4;

@@ -27,11 +27,12 @@ class OwnXServer {
       _exit(93);
     }
     close(ready[1]);
-    // The server writes its display number once it takes connections.
+    // The server writes its display number once it takes connections (a
+    // minute at most: it starts slowly on a busy machine).
     std::string number;
     pollfd p{ready[0], POLLIN, 0};
     char c = 0;
-    while (pid_ > 0 && poll(&p, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    while (pid_ > 0 && poll(&p, 1, 60000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
     close(ready[0]);
     if (!number.empty()) display_ = ":" + number;
   }
@@ -72,7 +73,7 @@ TEST(GameGdi, EndsInOrderWhenItsDisplayIsLost) {
 
   server.Kill();
   int status = -1;
-  const bool ended = gdirun::WaitForEnd(game, 10, &status);
+  const bool ended = gdirun::WaitForEnd(game, 60, &status);
   const std::string said = ReadText(errors);
   std::error_code ec;
   gdirun::fs::remove(errors, ec);

@@ -35,7 +35,7 @@ TEST(GameGdiNoBoxes, ADamagedFilesBoxGoesToStderrAndTheRunGoesOn) {
 
   ASSERT_EQ(kill(child, SIGTERM), 0);
   int status = -1;
-  ASSERT_TRUE(gdirun::WaitForEnd(child, 10, &status)) << "game_gdi did not end on SIGTERM";
+  ASSERT_TRUE(gdirun::WaitForEnd(child, 60, &status)) << "game_gdi did not end on SIGTERM";
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
   std::ifstream in(errors);

@@ -19,7 +19,7 @@ TEST(GameGdi, ShowsTheTitleMenuAndEndsWithZeroOnSigterm) {
 
   ASSERT_EQ(kill(child, SIGTERM), 0);
   int status = -1;
-  ASSERT_TRUE(gdirun::WaitForEnd(child, 10, &status)) << "game_gdi did not end on SIGTERM";
+  ASSERT_TRUE(gdirun::WaitForEnd(child, 60, &status)) << "game_gdi did not end on SIGTERM";
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }

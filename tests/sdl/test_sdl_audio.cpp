@@ -6,10 +6,12 @@
 #include <SDL_mixer.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/frame.h"
@@ -17,8 +19,9 @@
 #include "engine/platform/sound.h"
 #include "engine/res/wave.h"
 #include "tests/sdl/heap_peak.h"
+#include "tests/sdl/mixer_held.h"
 #include "tests/sdl/no_display.h"
-#include "tests/sdl/returns_in_time.h"
+#include "tests/sdl/returns_on_its_own.h"
 #include "tests/scratch_dir.h"
 #include "tools/datakit/wave_writer.h"
 
@@ -59,9 +62,36 @@ class SdlAudioTest : public ::testing::Test {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
   }
+  // The disk driver's thread mixes and writes at its own pace, which on a busy
+  // machine may fall far behind the clock; so these wait for what the mixer
+  // has done, not for a time (a minute at most, for a test that fails).
+  // Until the output file holds `ms` of sound.
+  bool WaitForOutput(uint32_t ms) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return false;
+    const uint64_t bytes = uint64_t{ms} * uint64_t(rate) / 1000 * uint64_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    return WaitFor([&] {
+      std::error_code ec;
+      const uint64_t size = std::filesystem::file_size(output_, ec);
+      return !ec && size >= bytes;
+    });
+  }
+  // Until every sound and track has been mixed to its end.
+  bool WaitForQuiet() {
+    return WaitFor([] { return Mix_Playing(-1) == 0 && !Mix_PlayingMusic(); });
+  }
+  template <typename Done>
+  bool WaitFor(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+  }
   // Closing the device flushes the output file.
-  int PeakAfter(uint32_t ms) {
-    SDL_Delay(ms);
+  int PeakOfOutput() {
     ReleaseSound();
     return Peak(output_);
   }
@@ -72,7 +102,10 @@ class SdlAudioTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(SdlAudioTest, SilenceIsSilent) { EXPECT_EQ(PeakAfter(200), 0); }
+TEST_F(SdlAudioTest, SilenceIsSilent) {
+  EXPECT_TRUE(WaitForOutput(200));
+  EXPECT_EQ(PeakOfOutput(), 0);
+}
 
 TEST_F(SdlAudioTest, PlayWaveIsHeard) {
   struct Case {
@@ -90,7 +123,8 @@ TEST_F(SdlAudioTest, PlayWaveIsHeard) {
     CurrentFrame = &frame;
     PlayWave("tone.wav");
     PlayWave("tone.wav");  // a replay restarts it
-    EXPECT_GT(PeakAfter(300), 8000);
+    EXPECT_TRUE(WaitForQuiet());
+    EXPECT_GT(PeakOfOutput(), 8000);
     CurrentFrame = nullptr;
     frame.resources.ClearResources();
   }
@@ -99,13 +133,20 @@ TEST_F(SdlAudioTest, PlayWaveIsHeard) {
 TEST_F(SdlAudioTest, MusicTracksPlayOnceAndKeepPlayingRestartsThem) {
   std::filesystem::create_directories("music");
   ASSERT_TRUE(datakit::SaveWave("music/track05.wav", Tone(22050, 16, 1, 22050 / 10)));
-  PlayCdTrack(5);
-  EXPECT_EQ(FrameClock.period, 16u);
-  EXPECT_TRUE(host::MusicIsPlaying());
-  SDL_Delay(400);  // the track is 100 ms long and plays once
+  {
+    MixerHeld held;  // the track is 100 ms long
+    ASSERT_TRUE(held.Held());
+    PlayCdTrack(5);
+    EXPECT_EQ(FrameClock.period, 16u);
+    EXPECT_TRUE(host::MusicIsPlaying());
+  }
+  EXPECT_TRUE(WaitForQuiet());  // it plays once: it ends
   EXPECT_FALSE(host::MusicIsPlaying());
-  KeepCdPlaying();
-  EXPECT_TRUE(host::MusicIsPlaying());
+  {
+    MixerHeld held;
+    KeepCdPlaying();
+    EXPECT_TRUE(host::MusicIsPlaying());
+  }
   StopCdAudio();
   EXPECT_EQ(FrameClock.period, 1000u);
   EXPECT_FALSE(host::MusicIsPlaying());
@@ -114,7 +155,7 @@ TEST_F(SdlAudioTest, MusicTracksPlayOnceAndKeepPlayingRestartsThem) {
   PlayCdTrack(6);  // no file: silence, but the clock is back at 60
   EXPECT_FALSE(host::MusicIsPlaying());
   EXPECT_EQ(FrameClock.period, 16u);
-  EXPECT_GT(PeakAfter(50), 8000);
+  EXPECT_GT(PeakOfOutput(), 8000);
 }
 
 // The endings a track may have, tried in order; each encoded by ffmpeg.
@@ -136,13 +177,19 @@ TEST_F(SdlAudioTest, CompressedTracksPlay) {
     std::string command =
         std::string("ffmpeg -v error -y -i tone.wav -c:a ") + c.codec + " " + c.file + " > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0) continue;  // this ffmpeg lacks the encoder
-    PlayCdTrack(c.track);
-    EXPECT_TRUE(host::MusicIsPlaying());
+    {
+      MixerHeld held;
+      ASSERT_TRUE(held.Held());
+      PlayCdTrack(c.track);
+      EXPECT_TRUE(host::MusicIsPlaying());
+    }
     StopCdAudio();
   }
   // A file that will not load is passed over for the next ending.
   ScratchDir::Write("music/track04.ogg", std::string(300, 'x'));
   ASSERT_TRUE(datakit::SaveWave("music/track04.wav", Tone(22050, 8, 1, 22050)));
+  MixerHeld held;
+  ASSERT_TRUE(held.Held());
   PlayCdTrack(4);
   EXPECT_TRUE(host::MusicIsPlaying());
 }
@@ -165,6 +212,8 @@ int DeviceRate() {
 }
 
 // The chunk the mixer is playing now (one sound at a time in these tests).
+// Looked at while the mixer is held, so that a sound of one frame is still
+// playing.
 const Mix_Chunk* PlayingChunk() {
   for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
     if (Mix_Playing(c)) return Mix_GetChunk(c);
@@ -238,12 +287,16 @@ TEST_F(SdlAudioTest, ExtremeWavesPlayWholeOrShowTheBox) {
       continue;
     }
     ASSERT_EQ(created, 1) << said;
-    buffer.PlayFromStart();
-    const Mix_Chunk* chunk = PlayingChunk();
-    ASSERT_NE(chunk, nullptr);
-    // Whole: one frame for every started period of the device.
-    const uint64_t frames = (uint64_t{c.frames} * uint64_t(deviceRate) + c.rate - 1) / c.rate;
-    EXPECT_EQ(chunk->alen, frames * frameBytes);
+    {
+      MixerHeld held;
+      ASSERT_TRUE(held.Held());
+      buffer.PlayFromStart();
+      const Mix_Chunk* chunk = PlayingChunk();
+      ASSERT_NE(chunk, nullptr);
+      // Whole: one frame for every started period of the device.
+      const uint64_t frames = (uint64_t{c.frames} * uint64_t(deviceRate) + c.rate - 1) / c.rate;
+      EXPECT_EQ(chunk->alen, frames * frameBytes);
+    }
     buffer.Release();
   }
 }
@@ -259,9 +312,18 @@ TEST_F(SdlAudioTest, APipeOrADirectoryAsATrackIsPassedOverAtOnce) {
   ASSERT_TRUE(datakit::SaveWave("music/track07.wav", Tone(22050, 16, 1, 22050)));
   const std::vector<std::string> pipes = {"music/track07.ogg", "music/track08.ogg", "music/track08.mp3"};
 
-  EXPECT_TRUE(ReturnsWithinASecond([] { PlayCdTrack(7); }, pipes));
-  EXPECT_TRUE(host::MusicIsPlaying());
-  EXPECT_TRUE(ReturnsWithinASecond([] { PlayCdTrack(8); }, pipes));
+  // The mixer is held from the thread that starts the track until it has
+  // been looked at.
+  bool playing = false;
+  EXPECT_TRUE(ReturnsOnItsOwn(
+      [&playing] {
+        MixerHeld held;
+        PlayCdTrack(7);
+        playing = held.Held() && host::MusicIsPlaying();
+      },
+      pipes));
+  EXPECT_TRUE(playing);
+  EXPECT_TRUE(ReturnsOnItsOwn([] { PlayCdTrack(8); }, pipes));
   EXPECT_FALSE(host::MusicIsPlaying());
   EXPECT_EQ(FrameClock.period, 16u);
 }

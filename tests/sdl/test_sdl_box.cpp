@@ -32,13 +32,14 @@ std::string Run(const std::string& command) {
   return out;
 }
 
-// Waits up to ten seconds for a window captioned `caption`, then gives it the
-// keyboard and presses Return, again while the window is still there (a key
-// sent before the box reads its keyboard is lost). True when the window was
-// found.
+// Waits for a window captioned `caption` (a minute at most: the box opens in
+// its own time, slowly on a busy machine), then gives it the keyboard and
+// presses Return, again while the window is still there (a key sent before
+// the box reads its keyboard is lost). True when the window was found.
 bool AnswerBoxWithReturn(const std::string& caption) {
   bool found = false;
-  for (int i = 0; i < 200; ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (std::chrono::steady_clock::now() < deadline) {
     // SDL names its box in UTF-8 only, which xdotool's search does not read.
     const std::string id = Run("xwininfo -root -tree | awk '$2 == \"\\\"" + caption + "\\\":\" {print $1}' | tail -n 1");
     if (id.empty() || id == "\n") {

@@ -3,9 +3,13 @@
 // expected colours, scaled with the 4:3 shape kept; windowed and full screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +109,24 @@ void Settle() {
   }
 }
 
+// What is wrong with a look at the screen, one line for each fault; empty
+// when the picture is right.
+using Faults = std::function<std::string(const Shot&)>;
+
+// The X server maps, places and draws in its own time, which on a busy
+// machine may be long after the picture was presented: looks at the screen
+// (pumping between looks) until nothing is wrong with what it shows, a minute
+// at most, and returns the faults of the last look.
+std::string FaultsOnceShown(const Faults& faults) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  std::string found = faults(TakeShot());
+  while (!found.empty() && std::chrono::steady_clock::now() < deadline) {
+    Settle();
+    found = faults(TakeShot());
+  }
+  return found;
+}
+
 // Quadrants: top-left index 1, top-right 2, bottom-left 3, bottom-right 254.
 void DrawQuadrants() {
   TheScreen.LockBackBuffer();
@@ -115,26 +137,55 @@ void DrawQuadrants() {
   TheScreen.UnlockBackBuffer();
 }
 
-// Returns the placement found, after checking the colours and the 4:3 shape.
-Placement CheckQuadrants(const uint32_t want[4]) {
-  const Shot shot = TakeShot();
-  EXPECT_GT(shot.width, 0) << "xwd gave no picture";
+// The faults of the quadrants' colours, their 4:3 shape and their place:
+// 640x480 in the window, or in full screen the largest 4:3 area of the window.
+std::string QuadrantFaults(const Shot& shot, const uint32_t want[4], host::WindowMode mode) {
+  std::ostringstream out;
+  out << std::hex;
+  if (shot.width <= 0) return "xwd gave no picture\n";
   const Placement p = FindPicture(shot);
-  EXPECT_GT(p.width, 0) << "nothing shown";
-  if (p.width <= 0) return p;
-  EXPECT_NEAR(p.scaleX, p.scaleY, 0.01) << p.width << "x" << p.height;
+  if (p.width <= 0) return "nothing shown\n";
+  auto checkColour = [&](int x, int y, uint32_t colour, const char* where) {
+    if (shot.At(x, y) != colour)
+      out << where << " at " << std::dec << x << "," << y << std::hex << ": 0x" << shot.At(x, y) << ", not 0x"
+          << colour << "\n";
+  };
+  if (std::abs(p.scaleX - p.scaleY) > 0.01) out << std::dec << "shape " << p.width << "x" << p.height << "\n";
   const int points[4][2] = {{160, 120}, {480, 120}, {160, 360}, {480, 360}};
   for (int q = 0; q < 4; ++q) {
     const int sx = p.left + static_cast<int>(points[q][0] * p.scaleX);
     const int sy = p.top + static_cast<int>(points[q][1] * p.scaleY);
-    EXPECT_EQ(shot.At(sx, sy), want[q]) << "quadrant " << q << " at " << sx << "," << sy;
+    checkColour(sx, sy, want[q], ("quadrant " + std::to_string(q)).c_str());
   }
   // Near the picture's corners and the quadrant borders.
-  EXPECT_EQ(shot.At(p.left + 1, p.top + 1), want[0]);
-  EXPECT_EQ(shot.At(p.left + p.width - 2, p.top + p.height - 2), want[3]);
-  EXPECT_EQ(shot.At(p.left + static_cast<int>(318 * p.scaleX), p.top + 1), want[0]);
-  EXPECT_EQ(shot.At(p.left + static_cast<int>(322 * p.scaleX), p.top + 1), want[1]);
-  return p;
+  checkColour(p.left + 1, p.top + 1, want[0], "top left corner");
+  checkColour(p.left + p.width - 2, p.top + p.height - 2, want[3], "bottom right corner");
+  checkColour(p.left + static_cast<int>(318 * p.scaleX), p.top + 1, want[0], "left of the border");
+  checkColour(p.left + static_cast<int>(322 * p.scaleX), p.top + 1, want[1], "right of the border");
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(sdlhost::Window(), &ww, &wh);
+  out << std::dec;
+  if (mode == host::WindowMode::Windowed) {
+    if (p.width != 640 || p.height != 480) out << "shown " << p.width << "x" << p.height << ", not 640x480\n";
+  } else {
+    const double scale = std::min(ww / 640.0, wh / 480.0);
+    if (std::abs(p.width - 640 * scale) > 2.0 || std::abs(p.height - 480 * scale) > 2.0 || ww <= 640)
+      out << "shown " << p.width << "x" << p.height << " in a window of " << ww << "x" << wh << "\n";
+  }
+  return out.str();
+}
+
+// The faults of the movie picture: 320x240 at double size, its left half red
+// and its right half green.
+std::string HalvesFaults(const Shot& shot) {
+  if (shot.width <= 0) return "xwd gave no picture\n";
+  const Placement p = FindPicture(shot);
+  if (p.width != 640 || p.height != 480) return "shown " + std::to_string(p.width) + "x" + std::to_string(p.height) + "\n";
+  std::ostringstream out;
+  out << std::hex;
+  if (shot.At(p.left + 100, p.top + 200) != 0xFF0000u) out << "left half 0x" << shot.At(p.left + 100, p.top + 200) << "\n";
+  if (shot.At(p.left + 500, p.top + 200) != 0x00FF00u) out << "right half 0x" << shot.At(p.left + 500, p.top + 200) << "\n";
+  return out.str();
 }
 
 void ShowPictureThroughPalette(host::WindowMode mode) {
@@ -151,19 +202,7 @@ void ShowPictureThroughPalette(host::WindowMode mode) {
   TheScreen.Flip();
   Settle();
   const uint32_t first[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xC86432};
-  const Placement p = CheckQuadrants(first);
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(sdlhost::Window(), &ww, &wh);
-  if (mode == host::WindowMode::Windowed) {
-    EXPECT_EQ(p.width, 640);
-    EXPECT_EQ(p.height, 480);
-  } else {
-    // The largest 4:3 area of the window.
-    const double scale = std::min(ww / 640.0, wh / 480.0);
-    EXPECT_NEAR(p.width, 640 * scale, 2.0) << ww << "x" << wh;
-    EXPECT_NEAR(p.height, 480 * scale, 2.0) << ww << "x" << wh;
-    EXPECT_GT(ww, 640);
-  }
+  EXPECT_EQ(FaultsOnceShown([&](const Shot& shot) { return QuadrantFaults(shot, first, mode); }), "");
 
   // Half brightness: entries up to 253 halve, 254 keeps its colour.
   TheGamePalette.SetBrightness(50);
@@ -171,7 +210,7 @@ void ShowPictureThroughPalette(host::WindowMode mode) {
   TheScreen.Flip();
   Settle();
   const uint32_t dim[4] = {0x7F0000, 0x007F00, 0x00007F, 0xC86432};
-  CheckQuadrants(dim);
+  EXPECT_EQ(FaultsOnceShown([&](const Shot& shot) { return QuadrantFaults(shot, dim, mode); }), "");
 
   ReleaseDirectDraw();
   host::DestroyMainWindow();
@@ -197,13 +236,7 @@ TEST(SdlDisplay, MoviePictureIsShownFromSixteenBits) {
   Settle();
   TheScreen.Flip();
   Settle();
-  const Shot shot = TakeShot();
-  ASSERT_GT(shot.width, 0);
-  const Placement p = FindPicture(shot);
-  EXPECT_EQ(p.width, 640);  // 320x240 at double size
-  EXPECT_EQ(p.height, 480);
-  EXPECT_EQ(shot.At(p.left + 100, p.top + 200), 0xFF0000u);
-  EXPECT_EQ(shot.At(p.left + 500, p.top + 200), 0x00FF00u);
+  EXPECT_EQ(FaultsOnceShown(&HalvesFaults), "");
   ExitVisual();
   ReleaseDirectDraw();
   host::DestroyMainWindow();

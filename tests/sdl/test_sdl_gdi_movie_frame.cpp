@@ -17,9 +17,11 @@
 TEST(SdlGdiMovieFrame, DecodesTheEightBitMovieIntoTheFrameBuffer) {
   ScratchDir dir("sdlgdimovieframe");
   // Two samples of 320x240: a pattern of indices 1..4, then the same shifted.
+  // The movie shows the sample due by the clock and skips late ones; at one
+  // sample a second the last cannot be missed, however busy the machine.
   datakit::AviSpec spec;
   spec.codec = datakit::AviCodec::kRle8;
-  spec.rate = 15;
+  spec.rate = 1;
   for (int i = 0; i < 256; ++i) spec.palette[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2)};
   for (int k = 0; k < 2; ++k) {
     std::vector<uint8_t> frame(static_cast<size_t>(kMovieWidth) * kMovieHeight);

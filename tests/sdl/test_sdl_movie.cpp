@@ -19,7 +19,7 @@
 
 #include "engine/host/host.h"
 #include "tests/scratch_dir.h"
-#include "tests/sdl/returns_in_time.h"
+#include "tests/sdl/returns_on_its_own.h"
 #include "tools/datakit/avi_writer.h"
 
 namespace {
@@ -284,7 +284,8 @@ bool SaveSmallMovie(const std::string& path) {
   return datakit::SaveAvi(path, spec);
 }
 
-// A listener on 127.0.0.1 that counts the connections made to it.
+// A listener on 127.0.0.1 that counts the connections made to it, answering
+// each by closing it.
 class Listener {
  public:
   Listener() {
@@ -309,14 +310,31 @@ class Listener {
     });
   }
   ~Listener() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
+    Stop();
     if (fd_ >= 0) close(fd_);
   }
   int Port() const { return port_; }
-  int Connections() const { return connections_; }
+  // Every connection made so far: the ones taken, and the ones still waiting
+  // in the listening socket's queue, where the kernel puts each as it is made;
+  // so no time has to be left for them to be taken.
+  int Connections() {
+    Stop();
+    pollfd p{fd_, POLLIN, 0};
+    while (fd_ >= 0 && poll(&p, 1, 0) > 0) {
+      int client = accept(fd_, nullptr, nullptr);
+      if (client < 0) break;
+      ++connections_;
+      close(client);
+    }
+    return connections_;
+  }
 
  private:
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+
   int fd_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
@@ -355,7 +373,6 @@ TEST(SdlMovie, NamesNeverReachTheNetworkOrOtherProtocols) {
     if (id && info.width == kW && info.height == kH) host::MovieDecodeRgb565(id, 1, picture.data(), kW);
     host::MovieClose(id);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(listener.Connections(), 0);
 }
 
@@ -367,7 +384,7 @@ TEST(SdlMovie, APipeOrADirectoryIsNoMovie) {
   for (const char* name : {"pipe.avi", "folder.avi"}) {
     SCOPED_TRACE(name);
     int id = -1;
-    EXPECT_TRUE(ReturnsWithinASecond(
+    EXPECT_TRUE(ReturnsOnItsOwn(
         [&id, name] {
           host::MovieInfo info;
           id = host::MovieOpen(name, &info);

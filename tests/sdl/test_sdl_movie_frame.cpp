@@ -13,11 +13,13 @@
 
 TEST(SdlMovieFrame, PlaysToTheLastSampleAndLeavesItOnTheScreen) {
   ScratchDir dir("sdlmovieframe");
-  // Three samples at 15 a second, each one flat colour: red, green, blue.
+  // Three samples, each one flat colour: red, green, blue. The movie shows the
+  // sample due by the clock and skips late ones; at one sample a second the
+  // last cannot be missed, however busy the machine.
   const uint8_t colours[3][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
   datakit::AviSpec spec;
   spec.codec = datakit::AviCodec::kRaw16;
-  spec.rate = 15;
+  spec.rate = 1;
   for (const auto& c : colours)
     spec.frames16.emplace_back(static_cast<size_t>(kMovieWidth) * kMovieHeight, datakit::Rgb555(c[0], c[1], c[2]));
   ASSERT_TRUE(datakit::SaveAvi("Movie.AVI", spec));
@@ -33,8 +35,10 @@ TEST(SdlMovieFrame, PlaysToTheLastSampleAndLeavesItOnTheScreen) {
   const uint32_t start = host::NowMs();
   frame.Run();
   const uint32_t took = host::NowMs() - start;
-  EXPECT_GE(took, 190u);  // three samples of 66 ms: timed by the clock, not as fast as possible
-  EXPECT_LT(took, 2000u);
+  // Three samples of a second: timed by the clock, neither as fast as possible
+  // nor far slower (the margin is for a busy machine).
+  EXPECT_GE(took, 3000u);
+  EXPECT_LT(took, 6000u);
   EXPECT_EQ(TheFrameManager.Next(), "title");
   // The front plane holds the last sample: blue.
   const DisplaySurface* front = GetDirectDraw()->Primary();

@@ -12,6 +12,7 @@
 #include "engine/platform/cd_audio.h"
 #include "engine/platform/sound.h"
 #include "tests/scratch_dir.h"
+#include "tests/sdl/mixer_held.h"
 #include "tools/datakit/wave_writer.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +45,8 @@ TEST_F(SdlMusicNames, ATrackCopiedInCapitalsPlays) {
   ScratchDir dir("capitals");
   fs::create_directories("MUSIC");
   ASSERT_TRUE(SaveTone("MUSIC/TRACK14.WAV"));
+  MixerHeld held;  // the track is still playing when looked at
+  ASSERT_TRUE(held.Held());
   PlayCdTrack(14);
   EXPECT_TRUE(host::MusicIsPlaying());
 }
@@ -71,8 +74,12 @@ TEST_F(SdlMusicNames, ClashingNamesPickTheSameFileEveryRunAndSaySoOnce) {
     }
     ::testing::internal::CaptureStderr();
     for (int run = 0; run < 3; ++run) {
-      PlayCdTrack(14);
-      EXPECT_TRUE(host::MusicIsPlaying()) << run;
+      {
+        MixerHeld held;  // the track is still playing when looked at
+        EXPECT_TRUE(held.Held());
+        PlayCdTrack(14);
+        EXPECT_TRUE(host::MusicIsPlaying()) << run;
+      }
       StopCdAudio();
     }
     const std::string said = ::testing::internal::GetCapturedStderr();

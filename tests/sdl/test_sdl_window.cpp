@@ -11,10 +11,14 @@ namespace {
 int g_destroyed = 0;
 void OnDestroyed() { ++g_destroyed; }
 
-// Pumps until the window reports its destruction or a second has passed.
+// Pumps until the window reports its destruction or no message is left: SDL
+// queues the signal's quit request at the first pump, behind the window's
+// own messages, so it has been handled once the queue is empty, however long
+// that took. A minute at most, should the messages never end.
 bool PumpUntilDestroyed() {
-  uint32_t start = host::NowMs();
-  while (!g_destroyed && host::NowMs() - start < 1000) host::PumpOneMessage();
+  const uint32_t start = host::NowMs();
+  while (!g_destroyed && host::NowMs() - start < 60000 && host::PumpOneMessage()) {
+  }
   return g_destroyed == 1;
 }
 }  // namespace
