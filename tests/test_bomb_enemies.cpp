@@ -179,6 +179,45 @@ TEST_F(BombEnemies, TouchCostsOneWalkingAndTwoPrimedThenTheBombWaitsAtItsSpawn) 
   }
 }
 
+// Exploded on the hero, the bomb is gone for the rest of the tick: a thrown
+// monster and a shot that overlap it on the same tick neither hit it nor get
+// items out of it, and it waits at its spawn as after any explosion.
+TEST_F(BombEnemies, BombExplodedOnTheHeroIsNotHitLaterInTheSameTick) {
+  for (const char* name : {"boom", "sboom"}) {
+    SCOPED_TRACE(name);
+    Floor(0, kCols - 1, 10);
+    TestHero* hero = AddHero(500.0f, kFeet);
+    hero->contactAnswer = EV_TOUCH;
+    TestHero* thrown = AddThrow(500.0f, kFeet);
+    thrown->contactAnswer = EV_DAMAGE;
+    thrown->contactA = 1;
+    TestHero* shot = AddShot(500.0f, kFeet);
+    shot->contactAnswer = EV_DAMAGE;
+    shot->contactA = 1;
+    CEnemy* bomb = Bomb(name, 400);
+    bomb->x = 500.0f;
+    bomb->width = bomb->height = 50.0f;
+    bomb->hidden = 0;
+    bomb->state = BS_PRIMED;
+    ASSERT_TRUE(bomb->Update());
+    ASSERT_EQ(hero->Codes(), std::vector<int32_t>({EV_CONTACT, EV_DAMAGE}));
+    EXPECT_EQ(hero->events.back().a, 2);
+    EXPECT_TRUE(thrown->events.empty());
+    EXPECT_TRUE(shot->events.empty());
+    EXPECT_EQ(CountOf<CItem>(), 0);
+    EXPECT_EQ(bomb->state, ES_DORMANT);
+    EXPECT_EQ(bomb->x, 400.0f);
+    EXPECT_EQ(bomb->y, kFeet);
+    EXPECT_EQ(bomb->hidden, 1);
+    ASSERT_TRUE(bomb->Update());
+    EXPECT_EQ(bomb->state, ES_DORMANT);
+    EXPECT_EQ(bomb->hidden, 1);
+    context->players.clear();
+    context->RemoveThrow(thrown);
+    context->RemovePlayerBullet(shot);
+  }
+}
+
 TEST_F(BombEnemies, KilledBombHidesFor401TicksThenWaitsAtItsSpawn) {
   Floor(0, kCols - 1, 10);
   AddHero(700.0f, kFeet);

@@ -28,18 +28,19 @@ void PlaceBomb(Bomb* bomb, int32_t px, int32_t py, int32_t pfacing) {
   bomb->facing = pfacing;
 }
 
-// The base's tick, but while it waits, arrives or is gone it neither meets
-// the hero nor is hit by thrown monsters and shots.
+// Waiting, arriving or gone, a bomb neither meets the hero nor is hit by
+// thrown monsters and shots.
+bool OutOfReach(int32_t s) { return s == ES_DORMANT || s == BS_ARRIVAL || s == ES_GONE; }
+
+// The base's tick without what is out of reach. Asked before each contact:
+// a primed bomb that explodes on the hero is gone for the rest of the tick.
 template <class Bomb>
 bool UpdateBomb(Bomb* bomb, bool drowns) {
   if (!TickFreeze(bomb->freeze)) return true;
   TickBlink(bomb, bomb->blink);
-  const int32_t s = bomb->state;
-  if (s != ES_DORMANT && s != BS_ARRIVAL && s != ES_GONE) {
-    bomb->TouchHero();
-    bomb->TakeThrowHit();
-    bomb->TakeShotHit();
-  }
+  if (!OutOfReach(bomb->state)) bomb->TouchHero();
+  if (!OutOfReach(bomb->state)) bomb->TakeThrowHit();
+  if (!OutOfReach(bomb->state)) bomb->TakeShotHit();
   if (drowns) bomb->CheckWaterLine();
   return bomb->ThinkAndMove();
 }
