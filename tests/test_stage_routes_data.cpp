@@ -18,6 +18,7 @@
 #include "engine/res/map_attr.h"
 #include "engine/res/script.h"
 #include "engine/res/tile_attr.h"
+#include "game/screens/hint_texts.h"
 #include "game/screens/progress.h"
 #include "game/screens/startup.h"
 #include "tests/demo_data_dir.h"
@@ -180,20 +181,21 @@ TEST(StageRoutes, EveryRouteHoldsOnTheFiles) {
   }
 }
 
-TEST(StageRoutes, TheTableCoversEveryStageFrameAndEveryHint) {
+// Which hint each sign shows is the stages' choice (test_stage_hints_data.cpp
+// checks that it fits); here only that it is one of the game's.
+TEST(StageRoutes, TheTableCoversEveryStageFrameWithAHintOfTheGame) {
   std::set<std::string> frames;
-  std::set<int32_t> hints;
   for (const mkdata::Route& r : mkdata::Routes()) {
     frames.insert(r.frame);
-    if (r.kind == mkdata::RouteKind::Hint) hints.insert(r.target);
+    if (r.kind == mkdata::RouteKind::Hint) {
+      EXPECT_GE(r.target, 0) << r.frame;
+      EXPECT_LT(r.target, kHintCount) << r.frame;
+    }
     EXPECT_GT(r.tickLimit, 0);
     for (const mkdata::KeyHold& k : r.keys) EXPECT_LE(k.to, r.tickLimit);
   }
   EXPECT_EQ(mkdata::Routes().size(), 3u * kStageFrameCount);
   EXPECT_EQ(frames, std::set<std::string>(std::begin(kStageFrames), std::end(kStageFrames)));
-  EXPECT_EQ(hints.size(), 37u);
-  EXPECT_EQ(*hints.begin(), 0);
-  EXPECT_EQ(*hints.rbegin(), 36);
 }
 
 TEST(StageRoutes, OneStageHasNoCoinsAndOneRoutePassesACoinBy) {

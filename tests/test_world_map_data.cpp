@@ -1,8 +1,10 @@
-// The demo data of the world maps: roads exactly along the layouts' path bits,
+// The demo data of the world maps: roads exactly where the marker can walk,
 // gates at the exits, and every picture the map's actors ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,37 +23,74 @@ uint32_t PathsAt(const MapLayout& layout, int column, int row) {
   return 0;
 }
 
-TEST(WorldMapData, RoadsRunExactlyAlongThePathBits) {
-  struct Dir {
-    uint32_t bit;
-    int dx, dy;  // on the screen
-  } const dirs[] = {{PATH_LEFT, -1, 0}, {PATH_RIGHT, 1, 0}, {PATH_UP, 0, -1}, {PATH_DOWN, 0, 1}};
+// A road between two neighbouring cells.
+struct Road {
+  int column, row, toColumn, toRow;
+};
+
+// The roads of each map: the main road along row 0 from the entry to its
+// last cell (the exit, or world 5's final point), and the branches up from
+// row 0 to their top cell. World 5's path bits past its final point lead
+// nowhere the marker can walk, so no road runs there.
+std::vector<Road> MapRoads(int world) {
+  struct Shape {
+    int mainEnd;
+    std::vector<std::pair<int, int>> branches;  // column, top row
+  };
+  const Shape shapes[kWorldMaps] = {
+      {6, {{2, 1}, {4, 1}}}, {6, {{2, 1}, {4, 1}}}, {6, {{2, 2}}}, {6, {{2, 1}, {3, 1}}}, {3, {}},
+  };
+  const Shape& shape = shapes[world - 1];
+  std::vector<Road> roads;
+  for (int column = 0; column < shape.mainEnd; ++column) roads.push_back({column, 0, column + 1, 0});
+  for (const auto& [column, top] : shape.branches)
+    for (int row = 0; row < top; ++row) roads.push_back({column, row, column, row + 1});
+  return roads;
+}
+
+// Whether a pixel lies on a road's surface: within its half width of the line
+// between the two centres, the centres included.
+bool OnRoad(const Road& r, int x, int y) {
+  constexpr int kHalfWidth = 8;
+  const int x0 = std::min(CellX(r.column), CellX(r.toColumn)), x1 = std::max(CellX(r.column), CellX(r.toColumn));
+  const int y0 = std::min(CellY(r.row), CellY(r.toRow)), y1 = std::max(CellY(r.row), CellY(r.toRow));
+  return x >= x0 - kHalfWidth && x < x1 + kHalfWidth && y >= y0 - kHalfWidth && y < y1 + kHalfWidth;
+}
+
+TEST(WorldMapData, RoadsRunExactlyWhereTheMarkerWalks) {
   for (int world = 1; world <= kWorldMaps; ++world) {
+    SCOPED_TRACE("world " + std::to_string(world));
     const mkdata::Canvas picture = mkdata::WorldMapPicture(world);
     ASSERT_EQ(picture.Width(), 640);
     ASSERT_EQ(picture.Height(), 480);
     const MapLayout& layout = kMapLayouts[world - 1];
-    int roads = 0;
-    for (int row = 0; row < kMapRows; ++row) {
-      for (int column = 0; column < kMapColumns; ++column) {
-        const uint32_t paths = PathsAt(layout, column, row);
-        const int x = CellX(column), y = CellY(row);
-        SCOPED_TRACE("world " + std::to_string(world) + " cell " + std::to_string(column) + "," +
-                     std::to_string(row));
-        if (x < 640) EXPECT_EQ(picture.At(x, y) == mkdata::RoadColour(), paths != 0);
-        for (const Dir& d : dirs) {
-          // Half way to the neighbour's centre, and at the cells' border.
-          for (int distance : {24, 47}) {
-            const int sx = x + d.dx * distance, sy = y + d.dy * distance;
-            if (sx >= 640) continue;
-            const bool road = picture.At(sx, sy) == mkdata::RoadColour();
-            EXPECT_EQ(road, (paths & d.bit) != 0) << d.bit << " at " << distance;
-            roads += road;
-          }
-        }
+    const std::vector<Road> roads = MapRoads(world);
+    // Each road is a walk of the layout, both ways.
+    for (const Road& r : roads) {
+      const uint32_t there = r.toColumn > r.column ? PATH_RIGHT : PATH_UP;
+      const uint32_t back = r.toColumn > r.column ? PATH_LEFT : PATH_DOWN;
+      EXPECT_NE(PathsAt(layout, r.column, r.row) & there, 0u) << r.column << "," << r.row;
+      EXPECT_NE(PathsAt(layout, r.toColumn, r.toRow) & back, 0u) << r.toColumn << "," << r.toRow;
+    }
+    // Road along every line from centre to centre (the exit gate stands over
+    // it at the right edge) ...
+    for (const Road& r : roads) {
+      for (int step = 0; step <= 96; ++step) {
+        const int x = CellX(r.column) + (CellX(r.toColumn) - CellX(r.column)) * step / 96;
+        const int y = CellY(r.row) + (CellY(r.toRow) - CellY(r.row)) * step / 96;
+        if (x >= 640) continue;
+        const uint8_t colour = picture.At(x, y);
+        ASSERT_TRUE(colour == mkdata::RoadColour() || colour == mkdata::GateColour()) << "no road at " << x << "," << y;
       }
     }
-    EXPECT_GT(roads, 10);
+    // ... and none anywhere else.
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        if (picture.At(x, y) != mkdata::RoadColour()) continue;
+        bool known = false;
+        for (const Road& r : roads) known |= OnRoad(r, x, y);
+        ASSERT_TRUE(known) << "road at " << x << "," << y << " where no path runs";
+      }
   }
 }
 

@@ -67,12 +67,10 @@ const std::vector<KeyHold> kFall030201Keys = {{kKeyLeft, 0, kFallTicks}, {kKeyDo
 
 std::vector<Route> MakeRoutes() {
   std::vector<Route> routes;
-  int index = 0;
   for (const StageRow& row : kRows) {
-    const std::vector<Route> course = CourseRoutes(row.frame, row.exitTarget, index % kHintCount);
+    const std::vector<Route> course = CourseRoutes(row.frame, row.exitTarget, StageHintId(row.frame));
     if (!course.empty()) {
       routes.insert(routes.end(), course.begin(), course.end());
-      ++index;
       continue;
     }
     Route main{RouteKind::Main, row.frame, kStartX, kGroundY - 1, kGroundY, kExitX,
@@ -81,7 +79,7 @@ std::vector<Route> MakeRoutes() {
     const int32_t coinsToSign = std::min(row.coins, (kSignX - kFirstCoinX) / 32 + 1);
     Route hint{RouteKind::Hint, row.frame, kStartX, kGroundY - 1, kGroundY, kSignX,
                {{kKeyRight, 0, kHintWalkTicks}, {kKeyA, kHintJumpTick, kHintJumpTick + 10}},
-               index % kHintCount, coinsToSign, 0, kHintTicks};
+               StageHintId(row.frame), coinsToSign, 0, kHintTicks};
     if (std::string(row.frame) == "050201") hint.keys = kHint050201Keys;
     if (std::string(row.frame) == "030601") hint.keys = kHint030601Keys;
     Route fall{RouteKind::Fall, row.frame, kStartX, kGroundY - 1, kGroundY, kPitX,
@@ -97,7 +95,6 @@ std::vector<Route> MakeRoutes() {
     routes.push_back(main);
     routes.push_back(hint);
     routes.push_back(fall);
-    ++index;
   }
   return routes;
 }

@@ -75,6 +75,9 @@ constexpr int kKeyDown = 0x28;
 // exit target of its table row and its hint.
 std::vector<Route> CourseRoutes(const std::string& frame, int32_t exitTarget, int32_t hintId);
 
+// The hint id that the sign of a stage frame shows (stage_hints.cpp).
+int32_t StageHintId(const std::string& frame);
+
 // Every route, stage frames in the frame table's order, Main, Hint, Fall each.
 const std::vector<Route>& Routes();
 // The route of a frame and kind, or null.
@@ -94,6 +97,5 @@ constexpr int kPitColumns = 3;
 constexpr int32_t kPitX = (kPitFirstColumn * 32 + (kPitFirstColumn + kPitColumns) * 32) / 2;  // 80
 constexpr int32_t kFirstCoinX = 9 * 32 + 16;      // coins every 32 px from here
 constexpr int32_t kFirstGemX = 30 * 32 + 16;      // gems every 64 px from here
-constexpr int kHintCount = 37;
 
 }  // namespace mkdata

@@ -1,7 +1,9 @@
 // "theme1".."theme5": the world maps, their points and the hero's marker.
 #include "tools/mkdata/world_map_data.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/screens/theme_layout.h"
 #include "tools/datakit/text_writer.h"
@@ -14,11 +16,8 @@ namespace mkdata {
 
 namespace {
 
-// A road is 16 pixels wide; each path bit draws the half of the road from the
-// cell's centre to the edge of the cell (48 pixels), so a road joins two
-// centres exactly where both cells have their bit towards each other.
+// A road is 16 pixels wide and runs from a cell's centre to its neighbour's.
 constexpr int kRoadHalfWidth = 8;
-constexpr int kHalfCell = 48;
 
 struct WorldLook {
   Hue sky, ground, detail;
@@ -32,36 +31,59 @@ const WorldLook kWorldLooks[kWorldMaps] = {
 
 int WorldIndex(int world) { return world < 1 ? 0 : world > kWorldMaps ? kWorldMaps - 1 : world - 1; }
 
-// The rectangle of one path bit's half road, grown by `grow` on every side.
-void HalfRoad(Canvas* c, int column, int row, uint32_t bit, int grow, uint8_t colour) {
-  const int x = CellX(column), y = CellY(row), w = kRoadHalfWidth + grow;
-  switch (bit) {
-    case PATH_LEFT:
-      c->Rect(x - kHalfCell, y - w, kHalfCell + w, 2 * w, colour);
-      break;
-    case PATH_RIGHT:
-      c->Rect(x - w, y - w, kHalfCell + 2 * w, 2 * w, colour);
-      break;
-    case PATH_UP:
-      c->Rect(x - w, y - kHalfCell, 2 * w, kHalfCell + w, colour);
-      break;
-    case PATH_DOWN:
-      c->Rect(x - w, y - w, 2 * w, kHalfCell + 2 * w, colour);
-      break;
-    default:
-      break;
+const LayoutCell* CellAt(const MapLayout& layout, int column, int row) {
+  for (int i = 0; i < layout.cellCount; ++i)
+    if (layout.cells[i].column == column && layout.cells[i].row == row) return &layout.cells[i];
+  return nullptr;
+}
+
+// One walk of the marker: from a cell to its neighbour.
+struct Step {
+  int column, row, toColumn, toRow;
+};
+
+// Every walk the marker can make, found from the entry along the path bits.
+// A bit that no walk reaches draws nothing (world 5 sets bits on the cells
+// past its final point, which has no way on), nor does a bit that leads off
+// the grid or out of a world exit, which changes the map on arrival.
+std::vector<Step> Walks(const MapLayout& layout) {
+  struct Dir {
+    uint32_t bit;
+    int dc, dr;
+  } const dirs[] = {{PATH_LEFT, -1, 0}, {PATH_RIGHT, 1, 0}, {PATH_UP, 0, 1}, {PATH_DOWN, 0, -1}};
+  std::vector<Step> walks;
+  bool seen[kMapCells] = {};
+  std::vector<const LayoutCell*> todo;
+  if (const LayoutCell* entry = CellAt(layout, 0, 0)) todo.push_back(entry);
+  seen[0] = true;
+  while (!todo.empty()) {
+    const LayoutCell* cell = todo.back();
+    todo.pop_back();
+    if (cell->value >= kCellExitFirst && cell->value <= kCellExitLast) continue;
+    for (const Dir& d : dirs) {
+      const int column = cell->column + d.dc, row = cell->row + d.dr;
+      if (!(cell->paths & d.bit) || !InMapGrid(column, row)) continue;
+      walks.push_back({cell->column, cell->row, column, row});
+      const LayoutCell* next = CellAt(layout, column, row);
+      if (next && !seen[row * kMapColumns + column]) {
+        seen[row * kMapColumns + column] = true;
+        todo.push_back(next);
+      }
+    }
   }
+  return walks;
 }
 
 void Roads(Canvas* c, const MapLayout& layout) {
-  const uint32_t bits[4] = {PATH_LEFT, PATH_RIGHT, PATH_UP, PATH_DOWN};
+  const std::vector<Step> walks = Walks(layout);
   // Edges first, then the surfaces, so that joins show no seam.
   for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i < layout.cellCount; ++i) {
-      const LayoutCell& cell = layout.cells[i];
-      for (uint32_t bit : bits)
-        if (cell.paths & bit)
-          HalfRoad(c, cell.column, cell.row, bit, pass == 0 ? 2 : 0, pass == 0 ? RoadEdgeColour() : RoadColour());
+    const int w = kRoadHalfWidth + (pass == 0 ? 2 : 0);
+    const uint8_t colour = pass == 0 ? RoadEdgeColour() : RoadColour();
+    for (const Step& s : walks) {
+      const int x0 = std::min(CellX(s.column), CellX(s.toColumn)), x1 = std::max(CellX(s.column), CellX(s.toColumn));
+      const int y0 = std::min(CellY(s.row), CellY(s.toRow)), y1 = std::max(CellY(s.row), CellY(s.toRow));
+      c->Rect(x0 - w, y0 - w, x1 - x0 + 2 * w, y1 - y0 + 2 * w, colour);
     }
   }
 }

@@ -17,8 +17,9 @@ uint8_t RoadEdgeColour();
 // The colour of the gates at the world exits.
 uint8_t GateColour();
 
-// World w's map (1..5), 640 x 480: the ground, the roads between the cell
-// centres along the layout's path bits, the entry flag and a gate at each exit.
+// World w's map (1..5), 640 x 480: the ground, the roads from cell centre to
+// cell centre wherever the layout's path bits let the marker walk from the
+// entry (and nowhere else), the entry flag and a gate at each exit.
 Canvas WorldMapPicture(int world);
 
 }  // namespace mkdata
