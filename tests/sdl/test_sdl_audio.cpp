@@ -19,7 +19,7 @@
 #include "tests/sdl/heap_peak.h"
 #include "tests/sdl/no_display.h"
 #include "tests/sdl/returns_in_time.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tools/datakit/wave_writer.h"
 
 namespace {

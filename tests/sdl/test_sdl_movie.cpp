@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/host/host.h"
-#include "tests/scratch_dir.h"
 #include "tests/sdl/returns_in_time.h"
+#include "tests/support/scratch_dir.h"
 #include "tools/datakit/avi_writer.h"
 
 namespace {
