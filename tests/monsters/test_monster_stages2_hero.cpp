@@ -10,7 +10,7 @@
 #include "game/actors/hero/player_state.h"
 #include "game/actors/monsters/hazards/mummy_and_ironball.h"
 #include "game/actors/monsters/land/ambushers.h"
-#include "game/actors/monsters/land/land_enemies1.h"
+#include "game/actors/monsters/land/spark.h"
 #include "game/actors/shots/throw_kind.h"
 #include "tests/fixtures/monster_stage_hero.h"
 

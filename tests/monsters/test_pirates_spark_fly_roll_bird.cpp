@@ -6,7 +6,9 @@
 
 #include "game/actors/base/part.h"
 #include "game/actors/furniture/pickups.h"
-#include "game/actors/monsters/land/land_enemies1.h"
+#include "game/actors/monsters/land/bird.h"
+#include "game/actors/monsters/land/pirates.h"
+#include "game/actors/monsters/land/spark.h"
 #include "tests/fixtures/monster_world.h"
 #include "tests/support/seed_search.h"
 

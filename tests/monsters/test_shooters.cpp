@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/actors/monsters/land/land_enemies1.h"
+#include "game/actors/monsters/land/shooters.h"
 #include "game/actors/shots/bullet.h"
 #include "tests/fixtures/monster_world.h"
 #include "tests/support/seed_search.h"

@@ -4,7 +4,7 @@
 
 #include "game/actors/base/enemy_rules.h"
 #include "game/actors/base/stage_helpers.h"
-#include "game/actors/monsters/land/land_enemies1.h"
+#include "game/actors/monsters/land/fly.h"
 
 static const RegisterActor<CFly> kRegFly("fly");
 

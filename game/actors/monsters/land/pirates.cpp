@@ -5,7 +5,7 @@
 #include "game/actors/base/actor_physics.h"
 #include "game/actors/base/enemy_rules.h"
 #include "game/actors/base/stage_helpers.h"
-#include "game/actors/monsters/land/land_enemies1.h"
+#include "game/actors/monsters/land/pirates.h"
 #include "game/actors/shots/throw_kind.h"
 
 static const RegisterActor<CPirate1> kRegPirate1("pirate1");

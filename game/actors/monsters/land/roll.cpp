@@ -4,7 +4,7 @@
 
 #include "game/actors/base/actor_physics.h"
 #include "game/actors/base/enemy_rules.h"
-#include "game/actors/monsters/land/land_enemies1.h"
+#include "game/actors/monsters/land/roll.h"
 #include "game/actors/shots/throw_kind.h"
 
 static const RegisterActor<CRoll> kRegRoll("roll");

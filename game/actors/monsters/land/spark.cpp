@@ -6,7 +6,7 @@
 #include "engine/core/saturate.h"
 #include "game/actors/base/enemy_rules.h"
 #include "game/actors/base/stage_helpers.h"
-#include "game/actors/monsters/land/land_enemies1.h"
+#include "game/actors/monsters/land/spark.h"
 
 static const RegisterActor<CSpark> kRegSpark("spark");
 
