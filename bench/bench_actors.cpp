@@ -9,8 +9,8 @@
 #include "engine/core/random.h"
 #include "engine/res/map_attr.h"
 #include "engine/res/tile_attr.h"
-#include "game/actors/actor_physics.h"
-#include "game/actors/game_actor.h"
+#include "game/actors/base/actor_physics.h"
+#include "game/actors/base/game_actor.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/res/map.h"
 #include "engine/res/spr.h"
 #include "engine/res/tile.h"
-#include "tests/view_setup.h"
+#include "tests/fixtures/view_setup.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "engine/platform/display.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sound.h"
-#include "game/screens/game_frame.h"
-#include "game/screens/progress.h"
-#include "game/screens/startup.h"
+#include "game/screens/progress/progress.h"
+#include "game/screens/progress/startup.h"
+#include "game/screens/stage/game_frame.h"
 #include "tools/mkdata/demo_data.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/res/act.h"
 #include "engine/res/map_attr.h"
 #include "engine/res/tile_attr.h"
-#include "game/actors/actor_physics.h"
-#include "game/actors/game_actor.h"
-#include "game/actors/part.h"
+#include "game/actors/base/actor_physics.h"
+#include "game/actors/base/game_actor.h"
+#include "game/actors/base/part.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The body of every fuzz target: one plain function per loader, so that the
 // test run can replay the seed corpora and past crashes through the same code
-// (tests/test_fuzz_replay.cpp). Each fuzz_*.cpp defines LLVMFuzzerTestOneInput
+// (tests/fuzz/test_fuzz_replay.cpp). Each fuzz_*.cpp defines LLVMFuzzerTestOneInput
 // only when built as a libFuzzer program (QOR_FUZZER_MAIN).
 #pragma once
 

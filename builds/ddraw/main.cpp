@@ -1,5 +1,5 @@
 #include "engine/platform/program.h"
-#include "game/screens/startup.h"
+#include "game/screens/progress/startup.h"
 
 int main() {
   TheProgram = ProgramKind::DDraw;

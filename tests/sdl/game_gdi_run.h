@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/demo_data_dir.h"
+#include "tests/support/demo_data_dir.h"
 #include "tools/mkdata/demo_palette.h"
 
 namespace gdirun {

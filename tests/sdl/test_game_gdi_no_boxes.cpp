@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "tests/scratch_dir.h"
 #include "tests/sdl/game_gdi_run.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

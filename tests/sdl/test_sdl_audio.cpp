@@ -22,7 +22,7 @@
 #include "tests/sdl/mixer_held.h"
 #include "tests/sdl/no_display.h"
 #include "tests/sdl/returns_on_its_own.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tools/datakit/wave_writer.h"
 
 namespace {

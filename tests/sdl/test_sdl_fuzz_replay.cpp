@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "fuzz/targets.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/game_palette.h"
 #include "engine/platform/program.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tools/datakit/avi_writer.h"
 
 TEST(SdlGdiMovieFrame, DecodesTheEightBitMovieIntoTheFrameBuffer) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/host/host.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/sdl/returns_on_its_own.h"
 #include "tools/datakit/avi_writer.h"
 

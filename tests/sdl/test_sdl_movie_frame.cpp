@@ -8,7 +8,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/display_device.h"
 #include "engine/platform/screen.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tools/datakit/avi_writer.h"
 
 TEST(SdlMovieFrame, PlaysToTheLastSampleAndLeavesItOnTheScreen) {

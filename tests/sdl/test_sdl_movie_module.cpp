@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/host/host.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tools/datakit/avi_writer.h"
 
 namespace {

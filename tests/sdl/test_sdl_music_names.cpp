@@ -11,7 +11,7 @@
 #include "engine/host/host.h"
 #include "engine/platform/cd_audio.h"
 #include "engine/platform/sound.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/sdl/mixer_held.h"
 #include "tools/datakit/wave_writer.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/theme_layout.h"
+#include "game/screens/map/theme_layout.h"
 #include "tools/datakit/text_writer.h"
 #include "tools/mkdata/demo_data.h"
 #include "tools/mkdata/demo_palette.h"

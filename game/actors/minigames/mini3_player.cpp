@@ -1,0 +1,54 @@
+#include "game/actors/minigames/mini3_player.h"
+
+#include <new>
+
+#include "game/actors/base/actor_physics.h"
+#include "game/actors/minigames/mini_actor.h"
+#include "game/screens/progress/frame_message.h"
+
+static const RegisterActor<CMini3Player> kRegMini3Player("mini3player");
+
+namespace {
+
+// "jump.wav" on the press; standing and walking never fall; thrown up by a
+// bomb with action 25 once.
+constexpr JumperRules kRules{false, true, 25, PM_ONCE};
+// The frame hears "hero down" as the number of FM_STAGE_CLEAR.
+constexpr int32_t kHeroDownMessage = FM_STAGE_CLEAR;
+
+}  // namespace
+
+CObject* CMini3Player::CreateObject() const { return new (std::nothrow) CMini3Player; }
+
+void CMini3Player::Init() {
+  C2dActor::Init();
+  StartJumper(this, 35.0f, 50.0f, kMini3StartX, kMini3StartY);
+}
+
+void CMini3Player::SetState(int32_t s) {
+  SetJumperLook(this, s, &jumpPower, kRules);
+  C2dActor::SetState(s);
+}
+
+void CMini3Player::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_t c) {
+  switch (code) {
+    case M3_BOMB:
+      if (state != M3_DOWN) SetState(M3_HIT);
+      break;
+    case M3_STOP:
+      SetState(M3_STOPPED);
+      break;
+    default:
+      break;
+  }
+}
+
+bool CMini3Player::Update() {
+  if (!UpdateJumper(this, &jumpPower, controller, kRules) && state == M3_DOWN && stateTicks == kMini3DownTicks) {
+    TellFrame(this, kHeroDownMessage);
+  }
+  MoveHorizontal(this);
+  ApplyGravity(this);
+  Animate();
+  return true;
+}
