@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "game/actors/base/actor_physics.h"
 #include "game/actors/minigames/mini_actor.h"
 #include "game/screens/progress/frame_message.h"
 
@@ -20,15 +19,10 @@ constexpr int32_t kHeroDownMessage = FM_STAGE_CLEAR;
 
 CObject* CMini3Player::CreateObject() const { return new (std::nothrow) CMini3Player; }
 
-void CMini3Player::Init() {
-  C2dActor::Init();
-  StartJumper(this, 35.0f, 50.0f, kMini3StartX, kMini3StartY);
-}
+void CMini3Player::Init() { StartJumper(this, 35.0f, 50.0f, kMini3StartX, kMini3StartY); }
 
-void CMini3Player::SetState(int32_t s) {
-  SetJumperLook(this, s, &jumpPower, kRules);
-  C2dActor::SetState(s);
-}
+// M3_STOPPED keeps the picture it had.
+void CMini3Player::SetState(int32_t s) { SetJumperState(this, s, &jumpPower, kRules); }
 
 void CMini3Player::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_t c) {
   switch (code) {
@@ -47,8 +41,6 @@ bool CMini3Player::Update() {
   if (!UpdateJumper(this, &jumpPower, controller, kRules) && state == M3_DOWN && stateTicks == kMini3DownTicks) {
     TellFrame(this, kHeroDownMessage);
   }
-  MoveHorizontal(this);
-  ApplyGravity(this);
-  Animate();
+  MoveJumper(this);
   return true;
 }

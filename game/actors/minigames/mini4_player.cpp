@@ -4,9 +4,8 @@
 
 #include "engine/core/saturate.h"
 #include "engine/platform/sound.h"
-#include "game/actors/base/actor_physics.h"
-#include "game/actors/base/part.h"
 #include "game/actors/minigames/mini_actor.h"
+#include "game/actors/base/part.h"
 #include "game/screens/progress/frame_message.h"
 
 static const RegisterActor<CMini4Player> kRegMini4Player("mini4player");
@@ -31,19 +30,15 @@ constexpr int32_t kDeathPart = 8;
 CObject* CMini4Player::CreateObject() const { return new (std::nothrow) CMini4Player; }
 
 // The 2D actor's set-up, not the game actor's: the hit points stay as made.
-void CMini4Player::Init() {
-  C2dActor::Init();
-  StartJumper(this, 34.0f, 34.0f, kMini4StartX, kMini4StartY);
-}
+void CMini4Player::Init() { StartJumper(this, 34.0f, 34.0f, kMini4StartX, kMini4StartY); }
 
 void CMini4Player::SetState(int32_t s) {
-  SetJumperLook(this, s, &jumpPower, kRules);
   if (s == M4_GOAL) {
     SetAction(28, 3, PM_ONCE, 0);
     vx = 0.0f;
     PlayWave("nextstg.wav");
   }
-  C2dActor::SetState(s);
+  SetJumperState(this, s, &jumpPower, kRules);
 }
 
 void CMini4Player::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_t c) {
@@ -100,8 +95,6 @@ bool CMini4Player::Update() {
   }
   // The goal box counts in every state, also while hit or down.
   if (x > kGoalLeft && x < kGoalRight && y > kGoalTop && y < kGoalBottom && state != M4_GOAL) SetState(M4_GOAL);
-  MoveHorizontal(this);
-  ApplyGravity(this);
-  Animate();
+  MoveJumper(this);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/2d/actor_2d.h"
 #include "engine/platform/controller.h"
 #include "engine/platform/sound.h"
+#include "game/actors/base/actor_physics.h"
 #include "game/actors/minigames/mini_actor.h"
 
 namespace {
@@ -46,14 +47,6 @@ void Fall(C2dActor* hero, const CController* pad) {
   }
 }
 
-}  // namespace
-
-void StartJumper(C2dActor* hero, float width, float height, float x, float y) {
-  SetUpMiniActor(hero, "zibbo.spr", "zibbo.act", width, height, x, y);
-  hero->facing = hero->mirrored = 1;
-  hero->SetState(JS_STAND);
-}
-
 void SetJumperLook(C2dActor* hero, int32_t s, int32_t* jumpPower, const JumperRules& rules) {
   switch (s) {
     case JS_HIT:
@@ -86,6 +79,20 @@ void SetJumperLook(C2dActor* hero, int32_t s, int32_t* jumpPower, const JumperRu
     default:
       break;
   }
+}
+
+}  // namespace
+
+void StartJumper(C2dActor* hero, float width, float height, float x, float y) {
+  hero->C2dActor::Init();
+  SetUpMiniActor(hero, "zibbo.spr", "zibbo.act", width, height, x, y);
+  hero->facing = hero->mirrored = 1;
+  hero->SetState(JS_STAND);
+}
+
+void SetJumperState(C2dActor* hero, int32_t s, int32_t* jumpPower, const JumperRules& rules) {
+  SetJumperLook(hero, s, jumpPower, rules);
+  hero->C2dActor::SetState(s);
 }
 
 bool UpdateJumper(C2dActor* hero, int32_t* jumpPower, const CController* pad, const JumperRules& rules) {
@@ -130,4 +137,10 @@ bool UpdateJumper(C2dActor* hero, int32_t* jumpPower, const CController* pad, co
     default:
       return false;
   }
+}
+
+void MoveJumper(C2dActor* hero) {
+  MoveHorizontal(hero);
+  ApplyGravity(hero);
+  hero->Animate();
 }

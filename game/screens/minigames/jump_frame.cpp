@@ -4,9 +4,7 @@
 
 #include "engine/2d/context_2d.h"
 #include "engine/2d/view_2d.h"
-#include "engine/platform/sound.h"
 #include "engine/res/script.h"
-#include "game/screens/stage/number_draw.h"
 
 static const RegisterClass<CMiniFrame4> kRegMiniFrame4;
 
@@ -21,7 +19,12 @@ const MiniGameInfo kJumpGame = {
      "the body of star shape. You should control", "height and timing of a jump to succeed", "in the game."},
 };
 
+// Running out of time loses the game.
+constexpr CountdownRules kJumpClock = {kJumpCountdown, kJumpStepTicks, JUMP_LOST, "success.wav"};
+
 }  // namespace
+
+CMiniFrame4::CMiniFrame4() : CCountdownFrame(kJumpClock) {}
 
 CObject* CMiniFrame4::CreateObject() const { return new (std::nothrow) CMiniFrame4; }
 
@@ -37,43 +40,12 @@ void CMiniFrame4::Init() {
     tower->RunScript(dynamic_cast<CScript*>(GetResOfType("script")));
   }
   StartScreen();
-  timer = 0;
-  countdown = kJumpCountdown;
-  state = MS_INTRO;
+  StartCountdown();
 }
 
 void CMiniFrame4::Update() {
   C2dFrame::Update();
-  switch (state) {
-    case MS_INTRO:
-    case MS_HELP:
-    case MS_HELP_CLOSING:
-      countdown = kJumpCountdown;
-      UpdateHelpBox();
-      break;
-    case MS_PLAY:
-      if (timer > kJumpStepTicks) {
-        timer = 0;
-        --countdown;
-      }
-      if (countdown == 0) {
-        // Time is up: the game is lost.
-        timer = 0;
-        state = JUMP_LOST;
-      }
-      break;
-    case JUMP_GOAL:
-      EndAfterPause();
-      break;
-    case JUMP_LOST:
-      if (EndAfterPause()) countdown = 0;
-      break;
-    case MS_END:
-      UpdateEnd();
-      break;
-    default:
-      break;
-  }
+  UpdateRules();
   AdvanceTimer();
 }
 
@@ -96,15 +68,6 @@ void CMiniFrame4::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, i
 
 int32_t CMiniFrame4::Reward() const { return countdown != 0 ? 1 : 0; }
 
-int32_t CMiniFrame4::Medal() const { return Reward(); }
-
 void CMiniFrame4::DrawStatus() {
-  if (countdown > 0) DrawLargeNumberRight(310, 15, countdown, Goodies());
-}
-
-void CMiniFrame4::DrawEndSound() { PlayWave(countdown == 0 ? "fail.wav" : "success.wav"); }
-
-void CMiniFrame4::DrawResults() {
-  if (countdown == 0) DrawLostPicture();
-  DrawMedal(Medal());
+  if (countdown > 0) DrawCountdown();
 }

@@ -12,8 +12,8 @@
 
 // The jump frame's own states.
 enum JumpState {
-  JUMP_GOAL = 1,  // the top reached: the end after 100 ticks
-  JUMP_LOST = 2,  // the hero down or the time up: the end after 100 ticks
+  JUMP_GOAL = CS_PAUSE,  // the top reached: the end after 100 ticks
+  JUMP_LOST = CS_LOST,   // the hero down or the time up: the end after 100 ticks
 };
 
 // Messages to the jump frame (the numbers of FM_FAIL and FM_STAGE_CLEAR),
@@ -26,22 +26,25 @@ enum JumpMessage {
 constexpr int32_t kJumpCountdown = 180;
 constexpr int32_t kJumpStepTicks = 30;  // a step when the timer passes it: every 31 ticks
 
-class CMiniFrame4 : public CMiniFrame {
+class CMiniFrame4 : public CCountdownFrame {
  public:
+  CMiniFrame4();
   CObject* CreateObject() const override;
   // The hero, the camera on it, then the level script's flies and nails.
   void Init() override;
+  // The actors first, then the rules.
   void Update() override;
+  // The goal and the hero down, heard only in MS_PLAY.
   void OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_t c) override;
+  // One life while the countdown has not run out.
   int32_t Reward() const override;
   const MiniGameInfo& Info() const override;
-  int32_t Medal() const;
 
-  int32_t countdown = kJumpCountdown;
   ActorRef<CMini4Player> player;
 
  protected:
+  // The time left: a lost game has none, also when the hero fell with time
+  // to spare.
+  int32_t& ResultCount() override { return countdown; }
   void DrawStatus() override;
-  void DrawEndSound() override;
-  void DrawResults() override;
 };

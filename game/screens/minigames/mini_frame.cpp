@@ -80,13 +80,6 @@ void CMiniFrame::UpdateHelpBox() {
   }
 }
 
-bool CMiniFrame::EndAfterPause() {
-  if (timer <= kEndPauseTicks) return false;
-  state = MS_END;
-  timer = 0;
-  return true;
-}
-
 void CMiniFrame::UpdateEnd() {
   if (state != MS_END || timer <= kEndLeaveTick) return;
   const MiniGameInfo& info = Info();
@@ -170,3 +163,56 @@ void CMiniFrame::DrawResultCount(int32_t value) const {
 void CMiniFrame::DrawMedal(int32_t medal) const { DrawActionFrame(320, 400, GoodiesAct(), Goodies(), 13, medal); }
 
 void CMiniFrame::DrawLostPicture() const { DrawActionFrame(320, 220, GoodiesAct(), Goodies(), 12, 0); }
+
+void CCountdownFrame::StartCountdown() {
+  state = MS_INTRO;
+  timer = 0;
+  countdown = countdownRules.start;
+}
+
+void CCountdownFrame::UpdateRules() {
+  switch (state) {
+    case MS_INTRO:
+    case MS_HELP:
+    case MS_HELP_CLOSING:
+      countdown = countdownRules.start;
+      UpdateHelpBox();
+      break;
+    case MS_PLAY:
+      UpdatePlay();
+      break;
+    case CS_PAUSE:
+    case CS_LOST:
+      if (timer > kEndPauseTicks) {
+        if (state == CS_LOST) ResultCount() = 0;
+        state = MS_END;
+        timer = 0;
+      }
+      break;
+    case MS_END:
+      UpdateEnd();
+      break;
+    default:
+      break;
+  }
+}
+
+void CCountdownFrame::StepCountdown() {
+  if (timer > countdownRules.stepTicks) {
+    timer = 0;
+    --countdown;
+  }
+  if (countdown == 0) {
+    timer = 0;
+    state = countdownRules.timeUpState;
+  }
+}
+
+void CCountdownFrame::DrawCountdown() const { DrawLargeNumberRight(310, 15, countdown, Goodies()); }
+
+void CCountdownFrame::DrawEndSound() { PlayWave(Reward() != 0 ? countdownRules.winSound : "fail.wav"); }
+
+void CCountdownFrame::DrawResults() {
+  if (ResultCount() == 0) DrawLostPicture();
+  DrawMedal(Medal());
+}

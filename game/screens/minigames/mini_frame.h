@@ -2,9 +2,10 @@
 // until a button closes it and closes again; the game itself; an end screen
 // of four closing panels with a title, the game's results and a medal; then
 // the reward in lives and the way back to the world map, the mini point
-// marked cleared. Each game derives its frame from CMiniFrame, writes its own
-// Init, Update and OnEvent around the helpers below, and fills the drawing
-// hooks that Draw calls in their places.
+// marked cleared. Each game derives its frame from CMiniFrame (the star-coin
+// and jump games through CCountdownFrame), writes its own Init, Update and
+// OnEvent around the helpers below, and fills the drawing hooks that Draw
+// calls in their places.
 #pragma once
 
 #include <cstdint>
@@ -70,9 +71,6 @@ class CMiniFrame : public C2dFrame {
   // MS_END's common rule: once timer passes 400, the reward, the mini game
   // closed, mapResult 1 and the change to the world map.
   void UpdateEnd();
-  // The 100-tick pause of states 1 and 2 in the star-coin and jump games:
-  // once timer passes 100, MS_END with timer 0, and true.
-  bool EndAfterPause();
   // The last step of every Update.
   void AdvanceTimer();
   // Makes an actor of the game by script name on the frame's context: null
@@ -119,6 +117,57 @@ class CMiniFrame : public C2dFrame {
 
  private:
   void DrawEndScreen();
+};
+
+// States 1 and 2 of the star-coin and jump games: both pause before the end
+// screen; 2 is the game lost.
+enum CountdownState {
+  CS_PAUSE = 1,
+  CS_LOST = 2,
+};
+
+// What the star-coin and jump games set apart in their common rules.
+struct CountdownRules {
+  int32_t start;         // the countdown during the help box and at the start
+  int32_t stepTicks;     // a step when the timer passes it
+  int32_t timeUpState;   // the state when the countdown reaches 0
+  const char* winSound;  // the end sound with a reward; "fail.wav" without
+};
+
+// The star-coin and jump games: a countdown of steps runs while the game is
+// played, the help box holding it at its start; the game's end, by the
+// countdown or by what happens in play, leads to state 1 or 2, which pause
+// 100 ticks before the end screen; the end sound and the medal follow the
+// reward.
+class CCountdownFrame : public CMiniFrame {
+ public:
+  // `rules` outlives the frame (a constant of the game).
+  explicit CCountdownFrame(const CountdownRules& rules) : countdown(rules.start), countdownRules(rules) {}
+  int32_t Medal() const { return Reward(); }
+
+  int32_t countdown;
+
+ protected:
+  // State MS_INTRO, timer 0 and the countdown at its start.
+  void StartCountdown();
+  // The rules of a tick by state, all but the timer's advance.
+  void UpdateRules();
+  // MS_PLAY's rule; the countdown alone unless the game has more.
+  virtual void UpdatePlay() { StepCountdown(); }
+  // A step when the timer passes the rules' step ticks; at 0, the time-up
+  // state with timer 0.
+  void StepCountdown();
+  // The count the game's result stands on: state 2, a lost game, sets it to
+  // 0 once its pause is over, and the end screen shows the picture of a game
+  // lost when it is 0.
+  virtual int32_t& ResultCount() = 0;
+  // The countdown ending at (310, 15) in the large digits.
+  void DrawCountdown() const;
+  void DrawEndSound() override;
+  void DrawResults() override;
+
+ private:
+  const CountdownRules& countdownRules;
 };
 
 // Button states of the active pad as the mini games read them: a press is

@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
 #include "engine/platform/sound.h"
-#include "game/screens/stage/number_draw.h"
 
 static const RegisterClass<CMiniFrame3> kRegMiniFrame3;
 
@@ -35,7 +34,12 @@ DropRate RateAt(int32_t countdown) {
   return {0, 30};
 }
 
+// The time running out ends the game; whether it is won is for the coins.
+constexpr CountdownRules kStarClock = {kStarCountdown, kStarStepTicks, STAR_TIME_UP, "finscor.wav"};
+
 }  // namespace
+
+CMiniFrame3::CMiniFrame3() : CCountdownFrame(kStarClock) {}
 
 CObject* CMiniFrame3::CreateObject() const { return new (std::nothrow) CMiniFrame3; }
 
@@ -45,37 +49,14 @@ void CMiniFrame3::Init() {
   C2dFrame::Init();
   player = MakeHero<CMini3Player>("mini3player");
   StartScreen();
-  state = MS_INTRO;
-  timer = 0;
+  StartCountdown();
   caught = 0;
   spawned = 0;
-  countdown = kStarCountdown;
   PlayWave("start.wav");
 }
 
 void CMiniFrame3::Update() {
-  switch (state) {
-    case MS_INTRO:
-    case MS_HELP:
-    case MS_HELP_CLOSING:
-      countdown = kStarCountdown;
-      UpdateHelpBox();
-      break;
-    case MS_PLAY:
-      UpdatePlay();
-      break;
-    case STAR_TIME_UP:
-      EndAfterPause();
-      break;
-    case STAR_HERO_DOWN:
-      if (EndAfterPause()) caught = 0;
-      break;
-    case MS_END:
-      UpdateEnd();
-      break;
-    default:
-      break;
-  }
+  UpdateRules();
   C2dFrame::Update();
   AdvanceTimer();
 }
@@ -92,14 +73,7 @@ void CMiniFrame3::UpdatePlay() {
     Drop("minicoin");
   }
   if (Random() % rate.bombEvery == 0) Drop("minibomb");
-  if (timer > kStarStepTicks) {
-    timer = 0;
-    --countdown;
-  }
-  if (countdown == 0) {
-    timer = 0;
-    state = STAR_TIME_UP;
-  }
+  StepCountdown();
 }
 
 void CMiniFrame3::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_t c) {
@@ -120,21 +94,12 @@ void CMiniFrame3::OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, i
 
 int32_t CMiniFrame3::Reward() const { return caught == spawned ? 1 : 0; }
 
-int32_t CMiniFrame3::Medal() const { return Reward(); }
-
 void CMiniFrame3::DrawStatus() {
-  if (state >= 0) DrawLargeNumberRight(310, 15, countdown, Goodies());
+  if (state >= 0) DrawCountdown();
 }
 
 // The hero takes input until the end screen's timer passes 100.
 void CMiniFrame3::DrawEndFirst() {
   if (timer <= kEndPauseTicks) return;
   if (CMini3Player* hero = player.Get()) hero->OnEvent(nullptr, M3_STOP, 0, 0, 0);
-}
-
-void CMiniFrame3::DrawEndSound() { PlayWave(caught == spawned ? "finscor.wav" : "fail.wav"); }
-
-void CMiniFrame3::DrawResults() {
-  if (caught == 0) DrawLostPicture();
-  DrawMedal(Medal());
 }

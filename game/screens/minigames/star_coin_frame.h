@@ -11,8 +11,8 @@
 
 // The star-coin frame's own states.
 enum StarCoinState {
-  STAR_TIME_UP = 1,     // the countdown is over: the end after 100 ticks
-  STAR_HERO_DOWN = 2,   // a bomb knocked the hero down: the end after 100 ticks, nothing caught
+  STAR_TIME_UP = CS_PAUSE,   // the countdown is over: the end after 100 ticks
+  STAR_HERO_DOWN = CS_LOST,  // a bomb knocked the hero down: the end after 100 ticks, nothing caught
 };
 
 // Messages to the star-coin frame (the numbers of FM_FAIL and FM_STAGE_CLEAR).
@@ -24,30 +24,31 @@ enum StarCoinMessage {
 constexpr int32_t kStarCountdown = 30;
 constexpr int32_t kStarStepTicks = 15;   // a step when the timer passes it: every 16 ticks
 
-class CMiniFrame3 : public CMiniFrame {
+class CMiniFrame3 : public CCountdownFrame {
  public:
+  CMiniFrame3();
   CObject* CreateObject() const override;
   void Init() override;
   // The rules first, so that the objects made this tick move in it.
   void Update() override;
   // Coins caught and the hero down, in every state.
   void OnEvent(CObject* sender, int32_t code, int32_t a, int32_t b, int32_t c) override;
+  // One life when every coin made was caught.
   int32_t Reward() const override;
   const MiniGameInfo& Info() const override;
-  int32_t Medal() const;
 
   ActorRef<CMini3Player> player;
   int32_t caught = 0;
   int32_t spawned = 0;
-  int32_t countdown = kStarCountdown;
 
  protected:
+  // Coins and bombs fall while the countdown runs.
+  void UpdatePlay() override;
+  // The coins caught: a hero knocked down has caught nothing.
+  int32_t& ResultCount() override { return caught; }
   void DrawStatus() override;
   void DrawEndFirst() override;
-  void DrawEndSound() override;
-  void DrawResults() override;
 
  private:
-  void UpdatePlay();
   void Drop(const char* scriptName);
 };
