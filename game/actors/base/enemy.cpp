@@ -7,10 +7,11 @@
 #include "engine/core/saturate.h"
 #include "engine/platform/sound.h"
 #include "game/actors/base/actor_physics.h"
+#include "game/actors/base/enemy_rules.h"
 #include "game/actors/base/game_context.h"
 #include "game/actors/base/part.h"
-#include "game/actors/base/stage_helpers.h"
 #include "game/actors/furniture/pickups.h"
+#include "game/actors/base/stage_helpers.h"
 #include "game/actors/shots/throw_kind.h"
 
 static const RegisterActor<CEnemy> kRegEnemy("enemy");
@@ -140,15 +141,12 @@ bool CEnemy::AI(int32_t s) {
       PlayWave("effect1.wav");
       return false;
     case ES_ATTACK:
-      if (animDone) SetState(ES_RECOIL);
-      break;
+      return EnterWhenAnimEnds(this, ES_RECOIL);
     case ES_WINDUP:
       vx = 0.0f;
-      if (animDone) SetState(ES_ATTACK);
-      break;
+      return EnterWhenAnimEnds(this, ES_ATTACK);
     case ES_RECOIL:
-      if (animDone) SetState(ES_IDLE);
-      break;
+      return EnterWhenAnimEnds(this, ES_IDLE);
     case ES_HURT:
       if (animDone) {
         SpawnPart(this, 6, PART_LOOP_100, 0, -50);

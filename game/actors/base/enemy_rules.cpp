@@ -55,6 +55,11 @@ bool EnterOwnState(CEnemy* enemy, int32_t s, std::initializer_list<StateLook> lo
   return false;
 }
 
+bool EnterWhenAnimEnds(C2dActor* actor, int32_t next) {
+  if (actor->animDone) actor->SetState(next);
+  return true;
+}
+
 void WalkAndAttackAtRandom(CEnemy* enemy, float speed) {
   SetVxByFacing(enemy, speed);
   RandomPause(enemy);

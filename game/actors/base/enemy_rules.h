@@ -59,3 +59,8 @@ struct StateLook {
 // (nothing changed) for a state without a row, which the caller hands to
 // CEnemy::SetState.
 bool EnterOwnState(CEnemy* enemy, int32_t s, std::initializer_list<StateLook> looks);
+
+// A state that ends with its animation: once animDone is set, the actor
+// enters `next` through its own SetState. True either way, as an AI step
+// answers for a state it keeps the actor in.
+bool EnterWhenAnimEnds(C2dActor* actor, int32_t next);

@@ -17,17 +17,6 @@
 static const RegisterActor<CBoss1> kRegBoss1("boss1");
 static const RegisterActor<CBoss1Jako> kRegBoss1Jako("boss1jako");
 
-namespace {
-
-// A state that ends with its animation: then the next one. True, as the AI
-// answers for every state it handles.
-bool NextWhenPlayed(CEnemy* self, int32_t next) {
-  if (self->animDone) self->SetState(next);
-  return true;
-}
-
-}  // namespace
-
 CObject* CBoss1::CreateObject() const { return new (std::nothrow) CBoss1; }
 
 void CBoss1::Init() { SetUpEnemy(this, "boss1.spr", "boss1.act", 62.0f, 120.0f, 3, B1_WAIT); }
@@ -126,9 +115,9 @@ bool CBoss1::AI(int32_t s) {
       if (!airborne) SetState(B1_HOP);
       return true;
     case B1_HOP:
-      return NextWhenPlayed(this, B1_LAND);
+      return EnterWhenAnimEnds(this, B1_LAND);
     case B1_LAND:
-      return NextWhenPlayed(this, B1_CHOOSE);
+      return EnterWhenAnimEnds(this, B1_CHOOSE);
     case B1_CHOOSE: {
       if (stateTicks <= 100) return true;
       static constexpr int32_t kMoves[5] = {B1_CROUCH, B1_THROW_THREE, B1_RUN, B1_THROW_ONE, B1_WALK};
@@ -140,20 +129,20 @@ bool CBoss1::AI(int32_t s) {
       if (stateTicks > 200) SetState(B1_CHOOSE);
       return true;
     case B1_CROUCH:
-      return NextWhenPlayed(this, B1_JUMP);
+      return EnterWhenAnimEnds(this, B1_JUMP);
     case B1_JUMP:
       SetVxByFacing(this, 5.0f);
       if (!airborne) SetState(B1_BOUNCE);
       return true;
     case B1_BOUNCE:
       SetVxByFacing(this, 0.5f);
-      return NextWhenPlayed(this, B1_CHOOSE);
+      return EnterWhenAnimEnds(this, B1_CHOOSE);
     case B1_THROW_ONE:
       if (stateTicks == 20) ThrowMinion();
-      return NextWhenPlayed(this, B1_CHOOSE);
+      return EnterWhenAnimEnds(this, B1_CHOOSE);
     case B1_THROW_THREE:
       if (stateTicks == 20 || stateTicks == 45 || stateTicks == 80) ThrowMinion();
-      return NextWhenPlayed(this, B1_CHOOSE);
+      return EnterWhenAnimEnds(this, B1_CHOOSE);
     case B1_RUN:
       SetVxByFacing(this, 5.0f);
       if (stateTicks > 100) SetState(B1_BRAKE);
@@ -166,9 +155,9 @@ bool CBoss1::AI(int32_t s) {
       }
       return true;
     case B1_HURT:
-      return NextWhenPlayed(this, B1_RECOVER);
+      return EnterWhenAnimEnds(this, B1_RECOVER);
     case B1_RECOVER:
-      return NextWhenPlayed(this, B1_RUN);
+      return EnterWhenAnimEnds(this, B1_RUN);
     case B1_DIE:
       if (!animDone) return true;
       ReportStageClear(this);
@@ -216,7 +205,7 @@ bool CBoss1Jako::AI(int32_t s) {
       if (!airborne) SetState(BJ_LANDED);
       return true;
     case BJ_LANDED:
-      return NextWhenPlayed(this, BJ_WALK);
+      return EnterWhenAnimEnds(this, BJ_WALK);
     case BJ_WALK:
       SetVxByFacing(this, 1.5f);
       FaceNearestPlayer(this, 100);

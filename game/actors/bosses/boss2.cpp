@@ -141,16 +141,14 @@ bool CBoss2::AI(int32_t s) {
       }
       return true;
     case B2_CROUCH:
-      if (animDone) SetState(B2_JUMP);
-      return true;
+      return EnterWhenAnimEnds(this, B2_JUMP);
     case B2_JUMP:
       vy -= 0.05f;
       SetVxByFacing(this, 3.0f);
       if (!airborne) SetState(B2_LAND);
       return true;
     case B2_LAND:
-      if (animDone) SetState(B2_STAND);
-      return true;
+      return EnterWhenAnimEnds(this, B2_STAND);
     case B2_WINDUP:
       if (stateTicks > 20) SetState(B2_FAN_FIRST);
       return true;
@@ -168,11 +166,9 @@ bool CBoss2::AI(int32_t s) {
       return true;
     }
     case B2_FAN_CLOSE:
-      if (animDone) SetState(B2_FAN_END);
-      return true;
+      return EnterWhenAnimEnds(this, B2_FAN_END);
     case B2_FAN_END:
-      if (animDone) SetState(B2_STAND);
-      return true;
+      return EnterWhenAnimEnds(this, B2_STAND);
     case B2_HIT:
       if (stateTicks > 50) SetState(B2_CROUCH);
       return true;
@@ -259,14 +255,11 @@ bool CBoss2Tail::AI(int32_t s) {
         PlayWave("boss2la.wav");
         Shoot(this, 25, 6.0f * forward, 6.0f, 50.0f);
       }
-      if (animDone) SetState(BT_ATTACK_END);
-      return true;
+      return EnterWhenAnimEnds(this, BT_ATTACK_END);
     case BT_ATTACK_END:
-      if (animDone) SetState(BT_RECOIL);
-      return true;
+      return EnterWhenAnimEnds(this, BT_RECOIL);
     case BT_RECOIL:
-      if (animDone) SetState(BT_IDLE);
-      return true;
+      return EnterWhenAnimEnds(this, BT_IDLE);
     case BT_TORN_OFF:
       if (stateTicks % 10 == 0) {
         SpawnPart(this, 10, PART_ONCE_B, 0, 0);

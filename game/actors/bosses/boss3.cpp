@@ -9,11 +9,12 @@
 #include "engine/core/saturate.h"
 #include "engine/platform/sound.h"
 #include "game/actors/base/actor_physics.h"
-#include "game/actors/base/part.h"
-#include "game/actors/base/stage_helpers.h"
 #include "game/actors/bosses/boss_rules.h"
-#include "game/actors/monsters/sea/sea_enemy.h"
 #include "game/actors/shots/bullet.h"
+#include "game/actors/base/enemy_rules.h"
+#include "game/actors/base/part.h"
+#include "game/actors/monsters/sea/sea_enemy.h"
+#include "game/actors/base/stage_helpers.h"
 
 static const RegisterActor<CBoss3> kRegBoss3("boss3");
 static const RegisterActor<CBoss3Part> kRegBoss3Part("boss3part");
@@ -170,13 +171,11 @@ bool CBoss3::AI(int32_t s) {
     case B3_BLOW_NARROW:
     case B3_BEFORE_RISE:
       vy = 0.0f;
-      if (animDone) SetState(s + 1);
-      return true;
+      return EnterWhenAnimEnds(this, s + 1);
     case B3_BUBBLES_WIDE:
     case B3_BUBBLES_NARROW:
       if (stateTicks == 21) BlowBubbles(this, s == B3_BUBBLES_WIDE ? kWideFan : kNarrowFan);
-      if (animDone) SetState(B3_SWIM);
-      return true;
+      return EnterWhenAnimEnds(this, B3_SWIM);
     case B3_RISE: {
       vy = -6.0f;
       const int ceiling = context ? context->AttrAt(TruncToInt(x), TruncToInt(static_cast<double>(y) - height - 10.0))
@@ -190,11 +189,9 @@ bool CBoss3::AI(int32_t s) {
     }
     case B3_AFTER_RISE:
     case B3_AFTER_KNOCK:
-      if (animDone) SetState(B3_SWIM);
-      return true;
+      return EnterWhenAnimEnds(this, B3_SWIM);
     case B3_KNOCKED:
-      if (animDone) SetState(B3_AFTER_KNOCK);
-      return true;
+      return EnterWhenAnimEnds(this, B3_AFTER_KNOCK);
     case B3_DIE:
       vx = 0.0f;
       vy = 1.0f;  // sinking

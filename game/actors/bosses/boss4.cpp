@@ -139,8 +139,7 @@ bool CBoss4::AI(int32_t s) {
       if (HeroDistance(this) < 400) SetState(kRise);
       return true;
     case kRise:
-      if (animDone) SetState(kStand);
-      return true;
+      return EnterWhenAnimEnds(this, kStand);
     case kStand: {
       if (stateTicks <= 100) return true;
       const int32_t roll = Random() % 6;
@@ -177,8 +176,7 @@ bool CBoss4::AI(int32_t s) {
       if (stateTicks > 100) SetState(kStand);
       return true;
     case kLeapTurn:
-      if (animDone) SetState(kLeapCrouch);
-      return true;
+      return EnterWhenAnimEnds(this, kLeapCrouch);
     case kLeapCrouch:
       if (stateTicks > 50) SetState(kLeap);
       return true;
@@ -207,8 +205,7 @@ bool CBoss4::AI(int32_t s) {
       if (!airborne) SetState(kStand);
       return true;
     case kHit:
-      if (animDone) SetState(kStand);
-      return true;
+      return EnterWhenAnimEnds(this, kStand);
     case kDying:
       if (!animDone) return true;
       PlayWave("bomb.wav");

@@ -114,16 +114,14 @@ bool CBoss6::AI(int32_t s) {
           Summon(this);
         }
       }
-      if (animDone) SetState(kStand);
-      return true;
+      return EnterWhenAnimEnds(this, kStand);
     case kWalk:
       FaceNearestPlayer(this, 250);
       SetVxByFacing(this, 3.0f);
       if (stateTicks > 150) SetState(kSpell);
       return true;
     case kVanish:
-      if (animDone) SetState(kDash);
-      return true;
+      return EnterWhenAnimEnds(this, kDash);
     case kDash:
       hidden = 1;
       FaceNearestPlayer(this, 150);
@@ -132,8 +130,7 @@ bool CBoss6::AI(int32_t s) {
       return true;
     case kReappear:
       vx = 0.0f;
-      if (animDone) SetState(kStand);
-      return true;
+      return EnterWhenAnimEnds(this, kStand);
     case kHit:
       if (stateTicks > 50) SetState(kStand);
       return true;

@@ -64,8 +64,7 @@ bool CBound::AI(int32_t st) {
       if (stateTicks > 100) SetState(BD_LEAP);
       return true;
     case BD_LEAP:
-      if (animDone) SetState(ES_ATTACK);
-      return true;
+      return EnterWhenAnimEnds(this, ES_ATTACK);
     case ES_WALK:
       FaceNearestPlayer(this, 100);
       SetVxByFacing(this, 0.5f);
@@ -160,14 +159,12 @@ bool CNinja::AI(int32_t st) {
       if (stateTicks > 100) SetState(NS_DROP_IN);
       return true;
     case NS_DROP_IN:
-      if (animDone) SetState(NS_FALL);
-      return true;
+      return EnterWhenAnimEnds(this, NS_FALL);
     case NS_FALL:
       if (!airborne) SetState(NS_LAND);
       return true;
     case NS_LAND:
-      if (animDone) SetState(ES_IDLE);
-      return true;
+      return EnterWhenAnimEnds(this, ES_IDLE);
     case ES_IDLE:
       // The idle picture (and its sound) starts again when it ends, so only
       // an idle picture longer than 100 ticks lets it attack.

@@ -55,8 +55,7 @@ bool CBird::AI(int32_t s) {
     case kDiveWindUp:
       vy = -1.0f;
       airborne = true;
-      if (animDone) SetState(kDive);
-      return true;
+      return EnterWhenAnimEnds(this, kDive);
     case kDive:
       SetVxByFacing(this, 5.0f);
       vy = 5.0f;
@@ -67,8 +66,7 @@ bool CBird::AI(int32_t s) {
       SetVxByFacing(this, 2.0f);
       vy = 2.0f;
       airborne = true;
-      if (animDone) SetState(kClimb);
-      return true;
+      return EnterWhenAnimEnds(this, kClimb);
     case kClimb:
       SetVxByFacing(this, 1.0f);
       airborne = true;
@@ -76,8 +74,7 @@ bool CBird::AI(int32_t s) {
       vy = -2.0f;  // also on the tick it starts hovering
       return true;
     case ES_HURT:
-      if (animDone) SetState(kFalling);
-      return true;
+      return EnterWhenAnimEnds(this, kFalling);
     case kFalling:
       if (!airborne) SetState(ES_STUNNED);
       return true;

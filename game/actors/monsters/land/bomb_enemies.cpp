@@ -106,8 +106,7 @@ bool SharedBombStep(Bomb* bomb, int32_t s, int32_t fullHp, bool heardTurn) {
       return true;
     case ES_ATTACK:
       bomb->vx = 0.0f;
-      if (bomb->animDone) bomb->SetState(BS_PRIMED);
-      return true;
+      return EnterWhenAnimEnds(bomb, BS_PRIMED);
     case BS_PRIMED: {
       SetVxByFacing(bomb, 3.0f);
       if (bomb->stateTicks <= 100) return true;
@@ -122,8 +121,7 @@ bool SharedBombStep(Bomb* bomb, int32_t s, int32_t fullHp, bool heardTurn) {
     }
     case BS_PRIMED_TURN:
       SetVxByFacing(bomb, -1.5f);
-      if (bomb->animDone) bomb->SetState(BS_PRIMED);
-      return true;
+      return EnterWhenAnimEnds(bomb, BS_PRIMED);
     case ES_GONE:
       BackToSpawn(bomb);
       return true;
@@ -249,8 +247,7 @@ bool CSBoom::AI(int32_t s) {
       }
       return true;
     case kJumpWindUp:
-      if (animDone) SetState(kRise);
-      return true;
+      return EnterWhenAnimEnds(this, kRise);
     case kRise:
       airborne = true;
       vy = -4.0f;
@@ -262,8 +259,7 @@ bool CSBoom::AI(int32_t s) {
       if (!airborne) SetState(kLanding);
       return true;
     case kLanding:
-      if (animDone) SetState(ES_IDLE);
-      return true;
+      return EnterWhenAnimEnds(this, ES_IDLE);
     default:
       break;
   }

@@ -74,17 +74,13 @@ bool CMPirate::AI(int32_t s) {
       return true;
     // The punch runs its own course, each step at the end of its picture.
     case ES_WINDUP:
-      if (animDone) SetState(ES_ATTACK);
-      return true;
+      return EnterWhenAnimEnds(this, ES_ATTACK);
     case ES_ATTACK:
-      if (animDone) SetState(ES_RECOIL);
-      return true;
+      return EnterWhenAnimEnds(this, ES_RECOIL);
     case ES_RECOIL:
-      if (animDone) SetState(kMPirateAfterPunch);
-      return true;
+      return EnterWhenAnimEnds(this, kMPirateAfterPunch);
     case kMPirateAfterPunch:
-      if (animDone) SetState(ES_IDLE);
-      return true;
+      return EnterWhenAnimEnds(this, ES_IDLE);
     default:
       return CEnemy::AI(s);
   }
@@ -161,8 +157,7 @@ bool CMZibbo::AI(int32_t s) {
       return true;
     }
     case MZ_CROUCH:
-      if (animDone) SetState(MZ_JUMP);
-      return true;
+      return EnterWhenAnimEnds(this, MZ_JUMP);
     case MZ_JUMP:
       if (vy > 0.0f) SetState(MZ_FALL);
       // The falling steps run on every jumping tick too.
@@ -176,16 +171,13 @@ bool CMZibbo::AI(int32_t s) {
       return true;
     }
     case MZ_LAND:
-      if (animDone) SetState(ES_WALK);
-      return true;
+      return EnterWhenAnimEnds(this, ES_WALK);
     case ES_ATTACK:
       if (frame >= 4 && frame <= 6 && stateTicks % 2 == 0) SpawnBullet(this, 1, facing ? 4 : -4, 0, 0, 0);
-      if (animDone) SetState(ES_IDLE);
-      return true;
+      return EnterWhenAnimEnds(this, ES_IDLE);
     case MZ_AIR_SHOT:
       if (frame == 7) SpawnBullet(this, 5, 0, 0, 0, 0);
-      if (animDone) SetState(MZ_FALL);
-      return true;
+      return EnterWhenAnimEnds(this, MZ_FALL);
     case ES_HURT:
       // Any hit that leaves it hit points breaks it.
       SpawnPart(this, 10, PART_ONCE_B, 0, -30);

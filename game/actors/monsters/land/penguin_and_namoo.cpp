@@ -57,16 +57,14 @@ bool CPenguin::AI(int32_t s) {
       }
       return true;
     case ES_WINDUP:
-      if (animDone) SetState(ES_ATTACK);
-      return true;
+      return EnterWhenAnimEnds(this, ES_ATTACK);
     case ES_ATTACK:
       if (stateTicks == 24) SpawnBullet(this, 7, 0, 0, 0, 0);
       if (stateTicks > 80) SetState(ES_IDLE);
       return true;
     case PG_LEAP:
       SetVxByFacing(this, 6.0f);
-      if (animDone) SetState(PG_SLIDE);
-      return true;
+      return EnterWhenAnimEnds(this, PG_SLIDE);
     case PG_SLIDE:
       SetVxByFacing(this, stateTicks < 50 ? 4.0f : 2.0f);
       if (stateTicks > 100) SetState(ES_IDLE);
@@ -109,8 +107,7 @@ bool CNamoo::AI(int32_t s) {
       if (stateTicks > 100) SetState(Random() % 2 != 0 ? ES_WALK : kNamooTurn);
       return true;
     case kNamooTurn:
-      if (animDone) SetState(ES_WALK);
-      return true;
+      return EnterWhenAnimEnds(this, ES_WALK);
     case ES_WALK:
       WalkAndAttackAtRandom(this, 1.2f);
       return true;
@@ -119,8 +116,7 @@ bool CNamoo::AI(int32_t s) {
         PlayWave("fire.wav");
         SpawnBullet(this, 9, facing ? 4 : -4, 0, 0, 0);
       }
-      if (animDone) SetState(ES_IDLE);
-      return true;
+      return EnterWhenAnimEnds(this, ES_IDLE);
     default:
       return CEnemy::AI(s);
   }

@@ -75,8 +75,7 @@ bool CPirate2::AI(int32_t s) {
       return true;
     case ES_HURT:
       // No stun: straight back to hopping, turned to the hero.
-      if (animDone) SetState(ES_IDLE);
-      return true;
+      return EnterWhenAnimEnds(this, ES_IDLE);
     default:
       return CEnemy::AI(s);
   }

@@ -50,8 +50,7 @@ bool CFire::AI(int32_t s) {
     case ES_ATTACK:
       // A fireball on every fourth tick of frames 9 to 14.
       if (frame >= 9 && frame <= 14 && stateTicks % 4 == 0) SpawnBullet(this, 1, Ahead(this), 0, 0, 0);
-      if (animDone) SetState(ES_IDLE);
-      return true;
+      return EnterWhenAnimEnds(this, ES_IDLE);
     default:
       return CEnemy::AI(s);
   }
@@ -99,13 +98,11 @@ bool CLaser::AI(int32_t s) {
       return true;
     case kTurn:
       SetVxByFacing(this, -1.5f);
-      if (animDone) SetState(ES_WALK);
-      return true;
+      return EnterWhenAnimEnds(this, ES_WALK);
     case ES_ATTACK:
       // One segment on every tick of frame 8.
       if (frame == 8) SpawnBullet(this, 5, 0, 0, 0, 0);
-      if (animDone) SetState(ES_IDLE);
-      return true;
+      return EnterWhenAnimEnds(this, ES_IDLE);
     default:
       return CEnemy::AI(s);
   }
@@ -145,8 +142,7 @@ bool CBubble::AI(int32_t s) {
         PlayWave("boss3bu.wav");
         SpawnBullet(this, 2, Ahead(this), 0, 0, 0);
       }
-      if (animDone) SetState(ES_RECOIL);
-      return true;
+      return EnterWhenAnimEnds(this, ES_RECOIL);
     default:
       return CEnemy::AI(s);
   }
@@ -191,8 +187,7 @@ bool CGas::AI(int32_t s) {
     case ES_ATTACK:
       FaceNearestPlayer(this, 0);
       if (stateTicks == 15) SpawnBullet(this, 14, 0, 0, 0, 0);
-      if (animDone) SetState(ES_IDLE);
-      return true;
+      return EnterWhenAnimEnds(this, ES_IDLE);
     default:
       return CEnemy::AI(s);
   }

@@ -122,8 +122,7 @@ bool CSHema::AI(int32_t s) {
   if (Far(o.dx)) return true;
   if (s == SS_NORMAL) return true;
   if (s == SS_THIRD) {
-    if (animDone) SetState(SS_NORMAL);
-    return true;
+    return EnterWhenAnimEnds(this, SS_NORMAL);
   }
   return CSeaEnemy::AI(s);
 }
