@@ -74,7 +74,7 @@ class BossFightTest : public DemoStageTest {
       const int32_t endTimer = frame_->endTimer;
       const bool ending = frame_->stageEnding != 0;
       const int32_t score = GameState.score;
-      PlayButtons(buttons);
+      Play(buttons);
       if (frame_->stageEnding && !ending) {
         result.clearTick = tick;
         result.heroHpAtClear = frame_->HeroHp();
@@ -122,21 +122,6 @@ class BossFightTest : public DemoStageTest {
     EXPECT_EQ(GameState.mapResult, 1);
     EXPECT_EQ(won.tally, StageBonus(player ? player->hp : 0, GameState.gemsTaken, GameState.coinsTaken));
     EXPECT_GT(won.tally, 0);
-  }
-
-  void PlayButtons(const Buttons& buttons) {
-    for (int b = 0; b < kPadButtons; ++b) pad_.raw[b] = 0;
-    for (int b : buttons) pad_.raw[b] = 1;
-    pad_.UpdateButtons();
-    frame_->Update();
-    player = frame_->player.Get();
-  }
-
-  // The stage table's index of a stage code, or -1.
-  static int32_t StageIndex(const std::string& code) {
-    for (int32_t i = 0; i < kStageCount; ++i)
-      if (code == StageTable[i].code) return i;
-    return -1;
   }
 
   // The generator's state and every actor's class, state, place and hit points.

@@ -19,6 +19,7 @@
 #include "game/actors/throw_actor.h"
 #include "tests/monster_stage_hero.h"
 #include "tests/stage_actor_world.h"
+#include "tests/throw_pilot.h"
 #include "tools/mkdata/routes.h"
 
 namespace {
@@ -32,11 +33,7 @@ class MonsterStage1 : public MonsterStageHeroTest {
     hero = player;
   }
   // One tick with these buttons held (PadButton bits).
-  void Press(unsigned held) {
-    for (int b = 0; b < kPadButtons; ++b) pad_.raw[b] = (held >> b) & 1u;
-    pad_.UpdateButtons();
-    frame_->Update();
-  }
+  void Press(unsigned held) { Play(ThrowPilot::AsList(static_cast<int>(held))); }
   // The hero stands on the monster's ground, a little to its left.
   void StandBeside(const C2dActor* monster) { PutHero(monster->x - 16.0f, monster->y, hero->facing); }
 
