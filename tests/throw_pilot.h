@@ -1,7 +1,8 @@
-// A pilot for the boss fights won with thrown monsters: it stomps a monster
-// that walks up to the hero, grabs it while it lies stunned, carries it to a
-// spot beside the boss, turns to the boss and throws it when the boss can be
-// hit. The caller names the supply, the spot and when to throw.
+// Steering the hero to win with thrown monsters, from what it sees each
+// tick: a jump that comes down on a monster walking up to the hero, a grab of
+// a monster lying stunned, and a pilot that does both and carries the grabbed
+// monster to a spot beside a boss, turns to the boss and throws it when the
+// boss can be hit. The caller names the supply, the spot and when to throw.
 #pragma once
 
 #include <cmath>
@@ -14,6 +15,8 @@
 
 struct ThrowPilot {
   // Buttons as a bit set of PadButton numbers.
+  static constexpr int kUp = 1 << PB_UP;
+  static constexpr int kDown = 1 << PB_DOWN;
   static constexpr int kLeft = 1 << PB_LEFT;
   static constexpr int kRight = 1 << PB_RIGHT;
   static constexpr int kA = 1 << PB_A;
@@ -30,14 +33,41 @@ struct ThrowPilot {
     return !m->hidden && !m->airborne &&
            (m->state == ES_IDLE || m->state == ES_WALK || m->state == ES_ATTACK || m->state == 124 || m->state == 125);
   }
+  // Walks the hero toward x within `slack` pixels.
   static int Toward(const CPlayer* hero, float x, float slack) {
     if (hero->x < x - slack) return kRight;
     if (hero->x > x + slack) return kLeft;
     return 0;
   }
 
-  // `spot`: where to throw from; `bossX`: the boss's x; `throwNow`: the boss
-  // can be hit from the spot now; `home`: where to wait for the supply.
+  // A jump that comes down on a walking monster: up when it is near and A
+  // was up on the tick before (`previous`, the buttons then), steered onto it
+  // in the air. A high jump holds A through the take-off for height and comes
+  // over the monster only once the feet are above its head, keeping
+  // `sideClear` px from it till then (from the side it hurts); a low one is
+  // steered onto it at once.
+  int StompOn(const CPlayer* hero, const CEnemy* walker, int previous) const {
+    const float dx = walker->x - hero->x;
+    if (!InAir(hero->state)) return std::fabs(dx) < jumpAt + lead * std::fabs(walker->vx) && !(previous & kA) ? kA : 0;
+    int buttons = 0;
+    if (highJump && hero->state == PS_TAKEOFF) buttons |= kA;
+    const bool above = !highJump || hero->y < walker->y - walker->height;
+    if (above && std::fabs(dx) > 4) buttons |= dx > 0 ? kRight : kLeft;
+    if (!above && std::fabs(dx) < sideClear) buttons |= dx > 0 ? kLeft : kRight;
+    return buttons;
+  }
+  // Up to a stunned monster at x (clear of it while still in the air) and a
+  // press of B on it.
+  static int GrabAt(const CPlayer* hero, float x, int previous) {
+    if (InAir(hero->state)) return std::fabs(x - hero->x) < 40 ? (x > hero->x ? kLeft : kRight) : 0;
+    const int walk = Toward(hero, x, 4);
+    return std::fabs(x - hero->x) < 10 && !(previous & kB) ? walk | kB : walk;
+  }
+
+  // The pilot: stomps the nearest monster of the supply that walks up to the
+  // hero, grabs the nearest one lying stunned, and carries it to `spot`,
+  // where it turns to the boss at `bossX` and throws when `throwNow`; with
+  // nothing to do it waits at `home`.
   int Steer(const CPlayer* hero, const std::vector<CEnemy*>& supply, float spot, float bossX, bool throwNow,
             float home) {
     const float hx = hero->x;
@@ -47,7 +77,7 @@ struct ThrowPilot {
     for (const CEnemy* m : supply) {
       const float d = std::fabs(m->x - hx);
       if (Down(m) && (!stunned || d < std::fabs(stunned->x - hx))) stunned = m;
-      if (Walking(m) && (!walker || d < std::fabs(walker->x - hx))) walker = m;
+      if (walks(m) && (!walker || d < std::fabs(walker->x - hx))) walker = m;
     }
     int buttons = 0;
     if (hero->holding) {
@@ -59,25 +89,9 @@ struct ThrowPilot {
         buttons |= kB;
       }
     } else if (walker && std::fabs(walker->x - hx) < 140 && hs != PS_THROW) {
-      // A stomp needs the hero falling onto its head: up first, A held
-      // through the take-off for height, and over it only once the feet are
-      // above its head (from the side it hurts).
-      const float dx = walker->x - hx;
-      if (InAir(hs)) {
-        if (hs == PS_TAKEOFF) buttons |= kA;
-        const bool above = hero->y < walker->y - walker->height;
-        if (above && std::fabs(dx) > 4) buttons |= dx > 0 ? kRight : kLeft;
-        if (!above && std::fabs(dx) < sideClear) buttons |= dx > 0 ? kLeft : kRight;
-      } else if (std::fabs(dx) < jumpAt + 12.0f * std::fabs(walker->vx) && !(previous & kA)) {
-        buttons |= kA;
-      }
+      buttons |= StompOn(hero, walker, previous);
     } else if (stunned && hs != PS_THROW) {
-      if (InAir(hs)) {
-        if (std::fabs(stunned->x - hx) < 40) buttons |= stunned->x > hx ? kLeft : kRight;
-      } else {
-        buttons |= Toward(hero, stunned->x, 4);
-        if (std::fabs(stunned->x - hx) < 10 && !(previous & kB)) buttons |= kB;
-      }
+      buttons |= GrabAt(hero, stunned->x, previous);
     } else if (!InAir(hs)) {
       buttons |= Toward(hero, home, 6);
     }
@@ -92,9 +106,14 @@ struct ThrowPilot {
     return list;
   }
 
-  int previous = 0;
-  // How near a walking monster comes before the hero jumps to stomp it.
+  int previous = 0;  // the buttons of the tick before
+  // How near a walking monster comes before the hero jumps to stomp it:
+  // `jumpAt` px, and nearer still by `lead` ticks of its walk.
   float jumpAt = 46.0f;
-  // How far sideways the hero keeps from it until its feet are above its head.
+  float lead = 12.0f;
+  bool highJump = true;  // a high jump or a low one (StompOn)
+  // How far sideways a high jump keeps from it until its feet are above its head.
   float sideClear = 48.0f;
+  // Which monsters of the supply count as walking up to the hero.
+  bool (*walks)(const CEnemy*) = Walking;
 };
