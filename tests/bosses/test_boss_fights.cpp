@@ -1,5 +1,5 @@
 // Each boss stage fought to the end by the real hero in its real stage frame,
-// on the shared fight harness (tests/fixtures/boss_fight.h). A steering rule (per boss)
+// on the shared fight harness (tests/boss_fight.h). A steering rule (per boss)
 // plays the first run from what it sees each tick
 // and its buttons are recorded; the second run replays that recording as a
 // fixed timeline and must give the same trace, tick for tick. Both must win:
@@ -21,27 +21,18 @@
 #include "game/actors/hero/player_state.h"
 #include "game/actors/shots/throw_actor.h"
 #include "tests/fixtures/boss_fight.h"
+#include "tests/fixtures/throw_pilot.h"
 
 namespace {
 
-enum Button : int {
-  kUp = 1 << PB_UP,
-  kLeft = 1 << PB_LEFT,
-  kRight = 1 << PB_RIGHT,
-  kDown = 1 << PB_DOWN,
-  kA = 1 << PB_A,
-  kB = 1 << PB_B
-};
-
-bool InAir(int32_t s) {
-  return s == PS_TAKEOFF || s == PS_RISE || s == PS_FALL || s == PS_HOLD_TAKEOFF || s == PS_HOLD_RISE ||
-         s == PS_HOLD_FALL;
-}
+// The pad's buttons as the pilot's bits.
+constexpr int kUp = ThrowPilot::kUp, kDown = ThrowPilot::kDown, kLeft = ThrowPilot::kLeft,
+              kRight = ThrowPilot::kRight, kA = ThrowPilot::kA, kB = ThrowPilot::kB;
 
 class BossFight : public BossFightTest {
  protected:
-  // The buttons (a bit set of Button) for this tick, from the tick and the
-  // buttons of the tick before.
+  // The buttons (a bit set of the pilot's) for this tick, from the tick and
+  // the buttons of the tick before.
   using Rule = std::function<int(int tick, int previous)>;
 
   // The rule as a pilot: while a hint is open A closes it, and once the
@@ -52,33 +43,13 @@ class BossFight : public BossFightTest {
                           : frame_->mode != SM_PLAY ? (previous & kA ? 0 : kA)
                                                     : rule(tick, previous);
       previous = buttons;
-      Buttons down;
-      for (int b = 0; b < kPadButtons; ++b)
-        if (buttons & (1 << b)) down.push_back(b);
-      return down;
+      return ThrowPilot::AsList(buttons);
     };
   }
 
-  // Walks the hero toward x within `slack` pixels.
-  int Toward(float x, float slack) const {
-    if (player->x < x - slack) return kRight;
-    if (player->x > x + slack) return kLeft;
-    return 0;
-  }
-  // A jump that comes down on a monster walking at x: up when it is near,
-  // steered onto it in the air.
-  int StompOn(float x, int previous) const {
-    const float dx = x - player->x;
-    if (InAir(player->state)) return std::fabs(dx) > 4 ? (dx > 0 ? kRight : kLeft) : 0;
-    return std::fabs(dx) < 46 && !(previous & kA) ? kA : 0;
-  }
-  // Up to a stunned monster at x (clear of it while still in the air) and a
-  // press of B on it.
-  int GrabAt(float x, int previous) const {
-    if (InAir(player->state)) return std::fabs(x - player->x) < 40 ? (x > player->x ? kLeft : kRight) : 0;
-    const int walk = Toward(x, 4);
-    return std::fabs(x - player->x) < 10 && !(previous & kB) ? walk | kB : walk;
-  }
+  // The monsters the first two bosses bring are stomped with a low jump,
+  // steered onto them at once, from 46 px whatever their speed.
+  ThrowPilot pilot{.lead = 0.0f, .highJump = false};
 
   // The fight's end: one stage clear, the tally, the world map of its world
   // with the stage cleared.
@@ -154,7 +125,7 @@ class Boss1Fight : public BossFight {
     }
     int buttons = 0;
     if (walker && std::fabs(walker->x - hx) < 140 && hs != PS_THROW) {
-      buttons |= StompOn(walker->x, previous);
+      buttons |= pilot.StompOn(player, walker, previous);
     } else if (player->holding && boss) {
       const float dx = boss->x - hx;
       const bool still = (boss->state == B1_CHOOSE && boss->stateTicks < 75) || boss->state == B1_THROW_THREE ||
@@ -164,16 +135,16 @@ class Boss1Fight : public BossFight {
         if (m->state != ES_HELD && ((m->x > hx && m->x < boss->x) || (m->x < hx && m->x > boss->x))) clear = false;
       const float spot = std::min(690.0f, boss->x - 110.0f);
       if (std::fabs(hx - spot) > 8) {
-        buttons |= Toward(spot, 8);
+        buttons |= ThrowPilot::Toward(player, spot, 8);
       } else if (still && clear && std::fabs(dx) < 170) {
         const bool facingBoss = (dx > 0) == (player->facing == 1);
         if (!facingBoss) buttons |= dx > 0 ? kRight : kLeft;
         else if ((hs == PS_HOLD_STAND || hs == PS_HOLD_WALK) && !(previous & kB)) buttons |= kB;
       }
     } else if (stunned && hs != PS_THROW) {
-      buttons |= GrabAt(stunned->x, previous);
-    } else if (!InAir(hs)) {
-      buttons |= Toward(640.0f, 6);
+      buttons |= ThrowPilot::GrabAt(player, stunned->x, previous);
+    } else if (!ThrowPilot::InAir(hs)) {
+      buttons |= ThrowPilot::Toward(player, 640.0f, 6);
     }
     if (hx > 1100) buttons = (buttons & ~kRight) | kLeft;  // never into the exit
     return buttons;
@@ -191,38 +162,21 @@ TEST_F(Boss1Fight, TheHeroThrowsItsMinionsBackUntilItDies) {
 // ticks in it.
 class Boss2Fight : public BossFight {
  protected:
-  int Steer(int tick, int previous) {
-    const float hx = player->x;
-    const int32_t hs = player->state;
-    const CBoom* walker = nullptr;
-    const CBoom* stunned = nullptr;
-    for (const CBoom* b : All<CBoom>()) {
-      const float d = std::fabs(b->x - hx);
-      const bool down = b->state == ES_HURT || b->state == ES_STUNNED || b->state == ES_RECOVER;
-      if (down && !b->airborne && (!stunned || d < std::fabs(stunned->x - hx))) stunned = b;
-      const bool moving = b->state == ES_IDLE || b->state == ES_WALK || b->state == BS_PRIMED ||
-                          b->state == BS_PRIMED_TURN || b->state == ES_ATTACK;
-      if (moving && (!walker || d < std::fabs(walker->x - hx))) walker = b;
-    }
-    int buttons = 0;
-    if (player->holding) {
-      if (std::fabs(hx - kThrowSpot) > 6) {
-        buttons |= Toward(kThrowSpot, 6);
-      } else if (player->facing != 1) {
-        buttons |= kRight;
-      } else if ((hs == PS_HOLD_STAND || hs == PS_HOLD_WALK) && !(previous & kB)) {
-        buttons |= kB;
-      }
-    } else if (walker && std::fabs(walker->x - hx) < 140 && hs != PS_THROW) {
-      buttons |= StompOn(walker->x, previous);
-    } else if (stunned && hs != PS_THROW) {
-      buttons |= GrabAt(stunned->x, previous);
-    } else if (!InAir(hs)) {
-      buttons |= Toward(kWaitSpot, 6);
-    }
-    return buttons;
+  // A bomb is stomped whenever it moves, even in the air.
+  static bool Moving(const CEnemy* b) {
+    return b->state == ES_IDLE || b->state == ES_WALK || b->state == BS_PRIMED || b->state == BS_PRIMED_TURN ||
+           b->state == ES_ATTACK;
   }
-  static constexpr float kThrowSpot = 560.0f;  // left of the pen's block at x 640
+  Boss2Fight() { pilot.walks = Moving; }
+  // Thrown from the spot, always to the right, into the pen.
+  int Steer(int tick, int previous) {
+    std::vector<CEnemy*> bombs;
+    for (CBoom* b : All<CBoom>()) bombs.push_back(b);
+    pilot.previous = previous;
+    return pilot.Steer(player, bombs, kThrowSpot, kPen, true, kWaitSpot);
+  }
+  static constexpr float kThrowSpot = 560.0f;  // left of the pen's block
+  static constexpr float kPen = 640.0f;        // the pen's block
   static constexpr float kWaitSpot = 300.0f;   // out of the boss's reach, near enough to call the bombs
 };
 

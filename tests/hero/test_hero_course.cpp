@@ -16,7 +16,7 @@
 #include "game/actors/shots/player_bullet.h"
 #include "game/screens/progress/frame_message.h"
 #include "tests/fixtures/hero_numbers.h"
-#include "tests/fixtures/stage_run.h"
+#include "tests/fixtures/demo_stage.h"
 #include "tools/mkdata/practice_course.h"
 #include "tools/mkdata/routes.h"
 
@@ -32,20 +32,23 @@ struct CourseSnap {
   std::vector<int> parts;  // kinds raised during the update
 };
 
-class CourseRun : public StageRun {
+class CourseRun : public DemoStage {
  public:
-  CourseRun() { Enter(kCourse); }
+  CourseRun() {
+    Open(Input::kKeys);
+    EnterStage(kCourse);
+  }
   // Runs updates up to number n (1-based), logging each.
   void RunTo(int n) {
     while (static_cast<int>(log.size()) < n) {
-      Tick();
-      CourseSnap s{hero->state, hero->x, hero->y, hero->vy, hero->airborne, {}};
+      Play();
+      CourseSnap s{player->state, player->x, player->y, player->vy, player->airborne, {}};
       for (CActor* a : context->Actors()) {
         const CPart* part = dynamic_cast<const CPart*>(a);
         if (part && part->stateTicks == 1) s.parts.push_back(KindOf(*part));
       }
       log.push_back(s);
-      const C2dView* view = dynamic_cast<const C2dView*>(frame->view);
+      const C2dView* view = dynamic_cast<const C2dView*>(frame_->view);
       scrollAt.push_back(view ? view->scrollX : -1);
     }
   }
@@ -57,11 +60,11 @@ class CourseRun : public StageRun {
   }
   int KindOf(const CPart& part) const {
     for (int k = 0; k < kPartKindCount; ++k)
-      if (part.spr == frame->GetRes(PartKindTable[k].sprName) && part.action == PartKindTable[k].action) return k;
+      if (part.spr == frame_->GetRes(PartKindTable[k].sprName) && part.action == PartKindTable[k].action) return k;
     return -1;
   }
   void HoldRoute(mkdata::RouteKind kind) {
-    for (const mkdata::KeyHold& k : mkdata::FindRoute("010202", kind)->keys) Hold({{k.key, k.from, k.to}});
+    Hold(mkdata::FindRoute("010202", kind)->keys);
   }
   std::vector<CourseSnap> log;
   std::vector<int32_t> scrollAt;  // the view's scroll x after each update
@@ -147,7 +150,7 @@ TEST(HeroCourse, WithF3ACtrlPressedAgainTenPollsLaterIsNoTakeOff) {
 TEST(HeroCourse, AltStartsThePowersAttackAndDownCrouches) {
   CourseRun run;
   run.RunTo(20);
-  run.hero->power = 1;
+  run.player->power = 1;
   GameState.starCoins = 1;
   run.Hold({{host::kVkAlt, 40, 41}, {host::kVkDown, 100, 110}});
   run.RunTo(40);
@@ -175,11 +178,11 @@ TEST_P(HeroCourseHit, KnocksBackAsOnTheTestStage) {
   CourseRun run;
   run.RunTo(40);
   CPart sender;
-  sender.x = run.hero->x + row.senderDx;
-  sender.y = run.hero->y;
-  run.hero->OnEvent(&sender, EV_DAMAGE, 1, 0, 0);
-  EXPECT_EQ(run.hero->state, PS_KNOCKBACK);
-  EXPECT_EQ(run.hero->x, row.xAfterHit);
+  sender.x = run.player->x + row.senderDx;
+  sender.y = run.player->y;
+  run.player->OnEvent(&sender, EV_DAMAGE, 1, 0, 0);
+  EXPECT_EQ(run.player->state, PS_KNOCKBACK);
+  EXPECT_EQ(run.player->x, row.xAfterHit);
   run.RunTo(66);
   for (int n = 41; n <= 43; ++n) EXPECT_EQ(run.At(n).x, row.xAfterHit) << n;
   EXPECT_TRUE(run.At(64).airborne);
@@ -195,11 +198,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, HeroCourseHit, ::testing::ValuesIn(kHitRows),
 TEST(HeroCourse, HarmfulGroundKnocksTheWalkingHeroBackToTheRight) {
   CourseRun run;
   run.Hold({{host::kVkRight, 0, 400}});
-  const int hit = run.RunUntil([&] { return run.hero->state == PS_KNOCKBACK; }, 300);
+  const int hit = run.RunUntil([&] { return run.player->state == PS_KNOCKBACK; }, 300);
   ASSERT_NE(hit, 0);
-  EXPECT_EQ(run.hero->hp, 4);
-  EXPECT_EQ(run.hero->knockDir, 2);
-  EXPECT_GE(run.hero->x, static_cast<float>(mkdata::course::Col(mkdata::course::kHarmFirst)) + 13.0f);
+  EXPECT_EQ(run.player->hp, 4);
+  EXPECT_EQ(run.player->knockDir, 2);
+  EXPECT_GE(run.player->x, static_cast<float>(mkdata::course::Col(mkdata::course::kHarmFirst)) + 13.0f);
 }
 
 TEST(HeroCourse, TheRouteDivesIntoThePoolLeapsOutAndGoesThroughBothDoors) {
@@ -236,16 +239,16 @@ TEST(HeroCourse, TheDeadlyGroundKillsAndTheDeathCostsOneLife) {
     CourseRun run;
     GameState.lives = lives;
     run.HoldRoute(mkdata::RouteKind::Fall);
-    const int died = run.RunUntil([&] { return run.hero->state == PS_DIE; }, 400);
+    const int died = run.RunUntil([&] { return run.player->state == PS_DIE; }, 400);
     ASSERT_NE(died, 0);
-    EXPECT_GE(run.hero->x, static_cast<float>(mkdata::course::Col(mkdata::course::kDeadlyFirst)));
+    EXPECT_GE(run.player->x, static_cast<float>(mkdata::course::Col(mkdata::course::kDeadlyFirst)));
     // The game-over screen keeps the actors running: still one life only.
     run.RunUntil([] { return false; }, died + 400);
     EXPECT_EQ(GameState.lives, lives - 1);
     if (lives > 1) {
-      EXPECT_EQ(StageRun::NextFrame(), "theme1");
+      EXPECT_EQ(DemoStage::NextFrame(), "theme1");
     } else {
-      EXPECT_EQ(run.frame->mode, SM_GAME_OVER);
+      EXPECT_EQ(run.frame_->mode, SM_GAME_OVER);
     }
   }
 }
@@ -258,24 +261,24 @@ namespace {
 // tick, the cliff's fall passes 20 px a tick, and the slide carries the hero
 // into the exit.
 TEST(HeroSlideRun, TheSkateSlidesTheHeroDownTheSlopesAndOffTheCliffToTheExit) {
-  StageRun run;
-  run.Enter(3);
-  for (const mkdata::KeyHold& k : mkdata::FindRoute("010203", mkdata::RouteKind::Main)->keys)
-    run.Hold({{k.key, k.from, k.to}});
+  DemoStage run;
+  run.Open(DemoStage::Input::kKeys);
+  run.EnterStage(3);
+  run.Hold(mkdata::FindRoute("010203", mkdata::RouteKind::Main)->keys);
   bool slid = false, fast = false, fellFast = false;
   const int32_t done = run.RunUntil(
       [&] {
-        slid = slid || IsSlideState(run.hero->state);
-        fast = fast || run.hero->vx >= 12.0f;
-        fellFast = fellFast || run.hero->vy > 20.0f;
-        return !StageRun::NextFrame().empty();
+        slid = slid || IsSlideState(run.player->state);
+        fast = fast || run.player->vx >= 12.0f;
+        fellFast = fellFast || run.player->vy > 20.0f;
+        return !DemoStage::NextFrame().empty();
       },
       300);
   EXPECT_NE(done, 0);
   EXPECT_TRUE(slid);
   EXPECT_TRUE(fast);
   EXPECT_TRUE(fellFast);
-  EXPECT_EQ(StageRun::NextFrame(), "0102c");
+  EXPECT_EQ(DemoStage::NextFrame(), "0102c");
 }
 
 }  // namespace

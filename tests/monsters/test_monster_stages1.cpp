@@ -11,19 +11,15 @@
 #include <vector>
 
 #include "engine/platform/controller.h"
+#include "game/actors/monsters/land/bomb_enemies.h"
 #include "game/actors/base/game_context.h"
+#include "game/actors/land_enemies1.h"
 #include "game/actors/hero/player.h"
 #include "game/actors/hero/player_state.h"
-#include "game/actors/monsters/land/bird.h"
-#include "game/actors/monsters/land/bomb_enemies.h"
-#include "game/actors/monsters/land/fly.h"
-#include "game/actors/monsters/land/pirates.h"
-#include "game/actors/monsters/land/roll.h"
-#include "game/actors/monsters/land/shooters.h"
-#include "game/actors/monsters/land/spark.h"
 #include "game/actors/shots/throw_actor.h"
 #include "tests/fixtures/monster_stage_hero.h"
 #include "tests/fixtures/stage_actor_world.h"
+#include "tests/fixtures/throw_pilot.h"
 #include "tools/mkdata/routes.h"
 
 namespace {
@@ -37,11 +33,7 @@ class MonsterStage1 : public MonsterStageHeroTest {
     hero = player;
   }
   // One tick with these buttons held (PadButton bits).
-  void Press(unsigned held) {
-    for (int b = 0; b < kPadButtons; ++b) pad_.raw[b] = (held >> b) & 1u;
-    pad_.UpdateButtons();
-    frame_->Update();
-  }
+  void Press(unsigned held) { Play(ThrowPilot::AsList(static_cast<int>(held))); }
   // The hero stands on the monster's ground, a little to its left.
   void StandBeside(const C2dActor* monster) { PutHero(monster->x - 16.0f, monster->y, hero->facing); }
 
