@@ -3,12 +3,16 @@
 // line of star coins, coins and lives with the status display's sets).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/resource_table.h"
+#include "engine/platform/font.h"
 #include "engine/res/act.h"
 #include "engine/res/spr.h"
 #include "game/screens/stage/number_draw.h"
@@ -152,6 +156,71 @@ TEST_F(WorldMapFrame, TheAnswerFollowsLeftAndRightOnDrawnPicturesOnly) {
     EXPECT_EQ(SaveFileExists(), c.saved);
     std::error_code ec;
     std::filesystem::remove("savegame.dat", ec);
+  }
+}
+
+// The chosen answer has a shadow under it that the other has not: in the
+// demo data its colour is far from the answers' green, so that the mean
+// colour of the chosen answer's ink is plainly another than the other's.
+// The map around the box never shows the shadow's colour.
+TEST_F(WorldMapFrame, TheChosenAnswerPlainlyStandsOut) {
+  struct Answer {
+    const char* text;
+    int x, width;  // its ink, with the shadow, lies in x .. x + width, y 220 .. 237
+  };
+  const Answer yes{"Yes", 260, 3 * 8 + 1}, no{"No", 340, 2 * 8 + 1};
+  constexpr int kShadowColour = 87;
+  // The game's font and the box from "global.ini", as the program has them.
+  struct GameFont {
+    GameFont() {
+      std::memcpy(saved, LatinFont, sizeof saved);
+      EXPECT_EQ(LoadLatinFont("eng.fnt"), 1);
+    }
+    ~GameFont() { std::memcpy(LatinFont, saved, sizeof saved); }
+    uint8_t saved[kLatinFontBytes];
+  } const font;
+  for (bool chooseNo : {false, true}) {
+    SCOPED_TRACE(chooseNo ? "No chosen" : "Yes chosen");
+    Restart();
+    struct GlobalIni {
+      GlobalIni() { GetGlobalResourceTable().LoadGlobalIni("global.ini"); }
+      ~GlobalIni() { GetGlobalResourceTable().ClearResources(); }
+    } const globalIni;
+    AfterTheFirstClear();
+    // The question stands from pass 20; Right chooses "No".
+    ASSERT_EQ(RunMap(1, 30, [&](int pass) { if (chooseNo) PressIn(pass, 22, kVkRight); })[29].panel, SP_ASKING);
+    const fakehost::Picture& picture = fakehost::LastPicture();
+    ASSERT_FALSE(picture.rgb565);
+    auto index = [&](int x, int y) { return picture.pixels[static_cast<size_t>(y) * 640 + x]; };
+    const uint8_t box = index(320, 260);  // the box's ground, below the answers
+    // The mean colour of the pixels of an answer that are not the box's ground.
+    auto inkColour = [&](const Answer& a) {
+      double sum[3] = {};
+      int n = 0;
+      for (int y = 220; y < 238; ++y)
+        for (int x = a.x; x < a.x + a.width; ++x) {
+          if (index(x, y) == box) continue;
+          const host::Rgb& c = picture.palette[index(x, y)];
+          sum[0] += c.r;
+          sum[1] += c.g;
+          sum[2] += c.b;
+          ++n;
+        }
+      EXPECT_GT(n, 20) << a.text << " shows";
+      n = std::max(n, 1);
+      return std::vector<double>{sum[0] / n, sum[1] / n, sum[2] / n};
+    };
+    const std::vector<double> chosen = inkColour(chooseNo ? no : yes), other = inkColour(chooseNo ? yes : no);
+    const double distance = std::sqrt((chosen[0] - other[0]) * (chosen[0] - other[0]) +
+                                      (chosen[1] - other[1]) * (chosen[1] - other[1]) +
+                                      (chosen[2] - other[2]) * (chosen[2] - other[2]));
+    EXPECT_GE(distance, 80.0) << "the chosen answer's ink is hardly another colour";
+    // Outside the question box (x 130..529, y 128..287) no pixel has the shadow's colour.
+    int shadowed = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        if ((x < 130 || x >= 530 || y < 128 || y >= 288) && index(x, y) == kShadowColour) ++shadowed;
+    EXPECT_EQ(shadowed, 0);
   }
 }
 

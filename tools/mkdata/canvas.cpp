@@ -18,6 +18,11 @@ void Canvas::Set(int x, int y, uint8_t colour) {
   pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = colour;
 }
 
+void Canvas::Replace(uint8_t from, uint8_t to) {
+  for (uint8_t& p : pixels_)
+    if (p == from) p = to;
+}
+
 void Canvas::Rect(int x, int y, int w, int h, uint8_t colour) {
   for (int yy = std::max(y, 0); yy < std::min(y + h, height_); ++yy)
     for (int xx = std::max(x, 0); xx < std::min(x + w, width_); ++xx) Set(xx, yy, colour);

@@ -19,6 +19,8 @@ class Canvas {
   uint8_t At(int x, int y) const;
   void Set(int x, int y, uint8_t colour);
   void Fill(uint8_t colour) { pixels_.assign(pixels_.size(), colour); }
+  // Every pixel of colour `from` becomes `to`.
+  void Replace(uint8_t from, uint8_t to);
   void Rect(int x, int y, int w, int h, uint8_t colour);
   void Frame(int x, int y, int w, int h, int thickness, uint8_t colour);
   void Disc(int cx, int cy, int r, uint8_t colour);

@@ -4,6 +4,7 @@
 // ("attr"), the menu, banner and result pictures with the large digits
 // ("goodies"), the hint box, result panels and game-over picture ("static"),
 // and the result and opening sounds.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,49 @@ Canvas Word(const Unifont& font, const std::string& text, int scale, uint8_t col
   Canvas c(Canvas::TextWidth(font, text, scale) + 2 * scale, top + 16 * scale + 2 * scale);
   c.OutlinedText(font, scale, top + scale, text, scale, colour, outline);
   return c;
+}
+
+// The large number set's rows of the font: every digit's ink lies in rows
+// 4..13 of its glyph, so all stand on one line.
+constexpr int kLargeFirstRow = 4, kLargeRows = 10;
+
+// A character of the large number set: only its glyph's inked columns, each
+// font pixel `width` x 3, in white with a one-pixel dark outline. A digit is
+// 26 x 32 and the '1', shown by its stem and flag only, 14 x 32. The result
+// screen advances the pen 35 pixels after a digit and 25 after a '1', and
+// stands the coin count and its bonus 40 pixels apart: so the digits of one
+// number keep gaps of 9 or 11 pixels, two numbers on one line keep 24 or
+// more (the closest: the gem count ending at x 400 and the gem bonus from x
+// 415, up to 80000 for the at most 4 gems of a demo point), and rows keep 8
+// clear lines between them.
+Canvas LargeCharacter(const Unifont& font, char c, int width = 4) {
+  constexpr int kHeight = 3;
+  const UniGlyph* found = font.Find(static_cast<uint8_t>(c));
+  UniGlyph glyph = found ? *found : UniGlyph{};
+  // A footless '1' fits the 25-pixel advance with the gap of the other digits.
+  if (c == '1') glyph.rows[kLargeFirstRow + kLargeRows - 1] = glyph.rows[kLargeFirstRow + kLargeRows - 2];
+  int first = 8, last = -1;
+  for (int y = kLargeFirstRow; y < kLargeFirstRow + kLargeRows; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (glyph.Pixel(x, y)) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  if (last < first) return Canvas(1, 1);
+  Canvas picture((last - first + 1) * width + 2, kLargeRows * kHeight + 2);
+  // The outline first, then the character over it.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int y = 0; y < kLargeRows; ++y)
+      for (int x = first; x <= last; ++x) {
+        if (!glyph.Pixel(x, kLargeFirstRow + y)) continue;
+        const int px = (x - first) * width + 1, py = y * kHeight + 1;
+        if (pass == 0) {
+          picture.Rect(px - 1, py - 1, width + 2, kHeight + 2, Grey(2));
+        } else {
+          picture.Rect(px, py, width, kHeight, kWhite);
+        }
+      }
+  return picture;
 }
 
 Canvas Heart(bool full, int pulse) {
@@ -136,16 +180,21 @@ bool WriteGoodies(const Unifont& font, const std::string& dir) {
   sheet.AddPicture(Word(font, "STAGE CLEAR!", 3, big, edge));
   sheet.AddPicture(Word(font, "COINS", 2, kWhite, Grey(2)));
   sheet.AddPicture(Word(font, "GEMS", 2, kWhite, Grey(2)));
-  sheet.AddPicture(Word(font, "-", 3, kWhite, Grey(2)));
+  sheet.AddPicture(LargeCharacter(font, '-'));
   sheet.AddPicture(Word(font, "LIFE", 2, kWhite, Grey(2)));
   sheet.AddPicture(Word(font, "BONUS", 2, Shade(kYellow, 13), Grey(2)));
-  for (char d = '0'; d <= '9'; ++d) sheet.AddPicture(Word(font, std::string(1, d), 3, kWhite, Grey(2)));
-  sheet.AddPicture(Word(font, "/", 3, kWhite, Grey(2)));
+  for (char d = '0'; d <= '9'; ++d) sheet.AddPicture(LargeCharacter(font, d));
+  // The "/" between two counts, narrower (14 x 32), so that it stands apart
+  // from the count right of it as well.
+  sheet.AddPicture(LargeCharacter(font, '/', 2));
   Canvas rule(480, 6);
   rule.Rect(0, 0, 480, 6, Shade(kGold, 10));
   sheet.AddPicture(rule);
   sheet.PadPicturesTo(78);
-  sheet.AddPicture(Word(font, "PERFECT!", 4, Shade(kPink, 13), Shade(kMagenta, 3)));
+  // Drawn at (230, 210), between the coin count (its ink ends at y 211) and
+  // the gem row (from y 270), left of the coin bonus on its line: the ink
+  // stands at x 232..355, y 229..252, clear of every count a demo stage makes.
+  sheet.AddPicture(Word(font, "PERFECT!", 2, Shade(kPink, 13), Shade(kMagenta, 3), 11));
   const char* entries[] = {"RESUME", "TITLE", "QUIT GAME", "WORLD MAP"};
   for (int k = 0; k < 4; ++k) {
     sheet.AddFrame(2 * k, sheet.AddPicture(Word(font, entries[k], 2, Grey(11), Grey(3))));

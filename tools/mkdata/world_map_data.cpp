@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/screens/map/theme_layout.h"
+#include "tools/datakit/palette_writer.h"
 #include "tools/datakit/text_writer.h"
 #include "tools/mkdata/demo_data.h"
 #include "tools/mkdata/demo_palette.h"
@@ -105,6 +106,13 @@ void EntryFlag(Canvas* c) {
 
 }  // namespace
 
+std::array<uint8_t, 1024> WorldMapPalette() {
+  std::array<uint8_t, 1024> palette = DemoPalette();
+  const size_t shadow = size_t{kAnswerShadowColour} * 4, chosen = size_t{Shade(kYellow, 12)} * 4;
+  for (size_t c = 0; c < 3; ++c) palette[shadow + c] = palette[chosen + c];
+  return palette;
+}
+
 uint8_t RoadColour() { return Shade(kBrown, 10); }
 uint8_t RoadEdgeColour() { return Shade(kBrown, 4); }
 uint8_t GateColour() { return Grey(9); }
@@ -127,6 +135,9 @@ Canvas WorldMapPicture(int world) {
   // Gates at the ends: to the next world on the right, back on the left.
   if (world < kWorldMaps) Gate(&c, 616);
   if (world > 1) Gate(&c, 20);
+  // Colour 87 is the answers' shadow under the maps' palette: its shade of
+  // green (in the meadow's ground) takes the next one.
+  c.Replace(kAnswerShadowColour, kAnswerTextColour);
   return c;
 }
 
@@ -223,11 +234,13 @@ bool WriteThemeSprites(const DemoContext& demo) {
 }  // namespace
 
 bool WriteWorldMaps(const DemoContext& demo) {
-  if (!WriteThemeSprites(demo)) return false;
+  datakit::RawPaletteSpec palette;
+  palette.entries = WorldMapPalette();
+  if (!WriteThemeSprites(demo) || !datakit::SaveRawPalette(demo.Path("theme.pal"), palette)) return false;
   for (int world = 1; world <= kWorldMaps; ++world) {
     const std::string w = std::to_string(world);
     datakit::IniSpec ini;
-    ini.loads = {{"pal", "demo.pal"},
+    ini.loads = {{"pal", "theme.pal"},
                  {"tile", "theme" + w + ".til"},
                  {"map", "theme" + w + ".map"},
                  {"fronttile", "theme" + w + "top.til"},

@@ -2,6 +2,7 @@
 // the game's layouts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "tools/mkdata/canvas.h"
@@ -10,6 +11,15 @@ namespace mkdata {
 
 // The CD track of world 1's map; worlds 2..5 play the next four.
 constexpr int kWorldMapTrack = 9;
+
+// The map frame draws the save question and its answers in colour 88 and the
+// chosen answer's one-pixel shadow in colour 87. The maps' own palette
+// ("theme.pal", the demo palette but for that entry) gives 87 the pale yellow
+// of a chosen menu entry, so the chosen answer stands out from the green one;
+// the map pictures leave colour 87 unused.
+constexpr uint8_t kAnswerTextColour = 88;
+constexpr uint8_t kAnswerShadowColour = 87;
+std::array<uint8_t, 1024> WorldMapPalette();
 
 // The colours of a road's surface and of its edges.
 uint8_t RoadColour();
