@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "engine/platform/controller.h"
-#include "game/actors/monsters/land/bomb_enemies.h"
 #include "game/actors/base/game_context.h"
-#include "game/actors/land_enemies1.h"
 #include "game/actors/hero/player.h"
 #include "game/actors/hero/player_state.h"
+#include "game/actors/monsters/land/bird.h"
+#include "game/actors/monsters/land/bomb_enemies.h"
+#include "game/actors/monsters/land/fly.h"
+#include "game/actors/monsters/land/pirates.h"
+#include "game/actors/monsters/land/roll.h"
+#include "game/actors/monsters/land/shooters.h"
+#include "game/actors/monsters/land/spark.h"
 #include "game/actors/shots/throw_actor.h"
 #include "tests/fixtures/monster_stage_hero.h"
 #include "tests/fixtures/stage_actor_world.h"
