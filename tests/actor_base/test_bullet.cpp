@@ -46,7 +46,9 @@ TEST_P(BulletKinds, SetUpAndLifetime) {
     EXPECT_NE(bullet->spr, nullptr);
     EXPECT_EQ(bullet->action, k.action);
     EXPECT_EQ(bullet->animDone, k.still ? 1 : 0);
-    if (!k.still) EXPECT_EQ(bullet->ticksPerFrame, k.ticksPerFrame);
+    if (!k.still) {
+      EXPECT_EQ(bullet->ticksPerFrame, k.ticksPerFrame);
+    }
   } else {
     EXPECT_EQ(bullet->act, nullptr);
   }
@@ -201,7 +203,9 @@ TEST_F(BulletTest, GasSpawnsTwoBurstsAtFiftyAndSeventyFive) {
   }
   EXPECT_FALSE(gas->Update());
   for (CBullet* b : All<CBullet>())
-    if (b != gas) EXPECT_EQ(b->kind, 17);
+    if (b != gas) {
+      EXPECT_EQ(b->kind, 17);
+    }
 }
 
 TEST_F(BulletTest, HurtsTheHeroThroughTheTouchHandshake) {

@@ -87,7 +87,9 @@ TEST(FurnitureData, EachStageHoldsItsFurniture) {
     for (const std::string& name : wanted) EXPECT_GT(names.count(name), 0u) << name;
     // Every line but the event areas makes an actor.
     for (const auto& [name, count] : names)
-      if (name != "event") EXPECT_EQ(GetActorNameRegistry().count(name), 1u) << name;
+      if (name != "event") {
+        EXPECT_EQ(GetActorNameRegistry().count(name), 1u) << name;
+      }
   }
   // The gift boxes: contents 0 to 6 and 9, counts 3 and -1.
   CScript script;
@@ -127,8 +129,9 @@ TEST(FurnitureData, SameBytesOnEveryRun) {
     ASSERT_TRUE(mkdata::WriteFurnitureData(demo, &global));
     for (const mkdata::StageMaker& maker : mkdata::StageMakers()) {
       const std::string frame = maker.frame;
-      if (frame == "010101" || frame == "010201" || frame == "020101" || frame == "030101" || frame == "050101")
+      if (frame == "010101" || frame == "010201" || frame == "020101" || frame == "030101" || frame == "050101") {
         ASSERT_TRUE(maker.make().Save(run));
+      }
     }
   }
   int compared = 0;

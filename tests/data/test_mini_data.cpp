@@ -175,7 +175,9 @@ TEST_F(MiniOnDemoData, TheJumpTower) {
   std::vector<int> tops;
   for (int y = 3168; y >= 0; --y) {
     const int type = field->AttrAt(304, y);
-    if (y < 3168) EXPECT_NE(type, 2) << y;
+    if (y < 3168) {
+      EXPECT_NE(type, 2) << y;
+    }
     if (type != 0 && field->AttrAt(304, y - 1) == 0) tops.push_back(y);
   }
   ASSERT_GE(tops.size(), 2u);

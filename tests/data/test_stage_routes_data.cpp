@@ -103,7 +103,9 @@ void CheckStage(const std::string& frame) {
     EXPECT_EQ(r->course, course);
     EXPECT_EQ(std::to_string(r->startX), files.settings.at("playerx"));
     EXPECT_EQ(std::to_string(r->startY), files.settings.at("playery"));
-    if (!course) EXPECT_EQ(r->startY, r->groundY - 1);
+    if (!course) {
+      EXPECT_EQ(r->startY, r->groundY - 1);
+    }
   }
 
   // Ground under the path (solid, or the thin floor of type 1 that is passed
@@ -135,7 +137,9 @@ void CheckStage(const std::string& frame) {
     if (e->args[2] != 1) continue;
     ++exits;
     EXPECT_EQ(e->args[0], main->endX);
-    if (!course) EXPECT_EQ((e->args[1] - 8) / 16, (main->startY - 8) / 16);
+    if (!course) {
+      EXPECT_EQ((e->args[1] - 8) / 16, (main->startY - 8) / 16);
+    }
     EXPECT_EQ(e->args[3], main->target);
   }
   EXPECT_EQ(exits, 1);

@@ -192,7 +192,9 @@ TEST_F(FurnitureRooms, PlatformsMoveAndKeepClearOfThePath) {
       if (tile->kind == 5 || tile->kind == 6 || tile->kind == 4) continue;  // these fall or sink under a rider
       ASSERT_LT(tile->y, mkdata::kGroundY - 1 - 10.0f) << "kind " << tile->kind;
       const bool overSign = tile->x + tile->width / 2 >= mkdata::kSignX - 20 && tile->x - tile->width / 2 <= mkdata::kSignX + 20;
-      if (overSign) ASSERT_LE(tile->y, mkdata::kSignY - 52.0f) << "kind " << tile->kind;
+      if (overSign) {
+        ASSERT_LE(tile->y, mkdata::kSignY - 52.0f) << "kind " << tile->kind;
+      }
     }
   }
   EXPECT_EQ(std::count(moved.begin(), moved.end(), true), 9);
@@ -292,8 +294,10 @@ TEST_F(FurnitureRoomsWithTheHero, RidesAPlatform) {
     if (player->onPlatform && player->platform.GetActor() == tile) {
       if (rode == 0) offset = player->x - tile->x;
       // It follows the platform's step of the tick before, standing on it.
-      if (rode > 0) EXPECT_NEAR(player->x - tile->x, offset, 2.0f);
-      if (rode > 0) EXPECT_EQ(player->y, tile->y);
+      if (rode > 0) {
+        EXPECT_NEAR(player->x - tile->x, offset, 2.0f);
+        EXPECT_EQ(player->y, tile->y);
+      }
       ++rode;
     }
   }

@@ -147,7 +147,9 @@ TEST_P(HeroAttackShots, FireOnTheirTicks) {
         // Its first update moved it already; compare with its start.
         checkedFirst = true;
         EXPECT_EQ(b->x, x + row.firstDx) << k;
-        if (row.checkY) EXPECT_EQ(b->y, y + row.firstDy) << k;
+        if (row.checkY) {
+          EXPECT_EQ(b->y, y + row.firstDy) << k;
+        }
       }
     }
     if (w.hero->state != w.snaps[start].state) ended = k;

@@ -292,7 +292,9 @@ TEST_P(HeroFastSlide, StompsOnContactAndDamage) {
     EXPECT_EQ(monster->Count(EV_STOMP), row.stomps ? 1 : 0) << code;
     // Unstomped, the touch is answered with a hit.
     EXPECT_EQ(w.hero->hp, row.stomps ? 5 : 4) << code;
-    if (row.stomps) EXPECT_EQ(w.PartsSince(actors), std::vector<int>{0});
+    if (row.stomps) {
+      EXPECT_EQ(w.PartsSince(actors), std::vector<int>{0});
+    }
   }
 }
 

@@ -61,7 +61,9 @@ TEST_P(HeroShotKind, MovesEndsAndHits) {
   TestMonster* monster = w.AddMonster(210.0f, 250.0f);
   hitter->OnEvent(monster, EV_CONTACT, 0, 0, 0);
   EXPECT_EQ(monster->Count(EV_DAMAGE), row.damage ? 1 : 0);
-  if (row.damage) EXPECT_EQ(monster->hp, 100 - row.damage);
+  if (row.damage) {
+    EXPECT_EQ(monster->hp, 100 - row.damage);
+  }
   EXPECT_EQ(hitter->state, row.endsOnHit ? kShotEnded : 0);
   w.Step();
   EXPECT_EQ(Listed(w.context->heroBullets, hitter), !row.endsOnHit);
@@ -195,7 +197,9 @@ TEST_P(HeroThrowLanding, EndsItsFlightByKind) {
   ASSERT_TRUE(thrown);
   EXPECT_EQ(bounces, row.bounces);
   EXPECT_TRUE(HeroWorld::Has(w.snaps.back().sounds, "die3.wav"));
-  if (*row.sound) EXPECT_TRUE(HeroWorld::Has(w.snaps.back().sounds, row.sound));
+  if (*row.sound) {
+    EXPECT_TRUE(HeroWorld::Has(w.snaps.back().sounds, row.sound));
+  }
   if (row.explodes) {
     EXPECT_EQ(thrown->state, kShotEnded);
     EXPECT_EQ(w.snaps.back().parts, std::vector<int>{10});

@@ -77,7 +77,9 @@ TEST_P(HeroSwim, SteersByDirection) {
     EXPECT_EQ(w.hero->vy, row.vy);
   }
   EXPECT_TRUE(w.hero->airborne);
-  if (row.facing >= 0) EXPECT_EQ(w.hero->facing, row.facing);
+  if (row.facing >= 0) {
+    EXPECT_EQ(w.hero->facing, row.facing);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

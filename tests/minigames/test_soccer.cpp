@@ -92,7 +92,7 @@ TEST_F(Soccer, KickTiming) {
     Press(c.button, c.buttonState);
     Step();
     Release();
-    EXPECT_EQ(frame->state, c.kicks ? SOCCER_ROLLING : MS_PLAY);
+    EXPECT_EQ(frame->state, c.kicks ? static_cast<int32_t>(SOCCER_ROLLING) : static_cast<int32_t>(MS_PLAY));
     EXPECT_EQ(frame->ball->state, c.kicks ? BALL_ROLLING : BALL_AT_REST);
     if (c.kicks) {
       EXPECT_EQ(frame->timer, 1);

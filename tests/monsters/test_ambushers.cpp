@@ -45,7 +45,7 @@ TEST_F(AmbushTest, BoundJumpsOutOnlyFromItsSide) {
     EXPECT_EQ(bound->facing, 0) << "placing leaves the facing";
     EXPECT_EQ(bound->state, ES_DORMANT);
     ASSERT_TRUE(bound->Update());
-    EXPECT_EQ(bound->state, row.ambush ? BD_AMBUSH : ES_DORMANT);
+    EXPECT_EQ(bound->state, row.ambush ? static_cast<int32_t>(BD_AMBUSH) : static_cast<int32_t>(ES_DORMANT));
     EXPECT_EQ(Played("assault.wav"), row.ambush ? 1 : 0);
     EXPECT_EQ(bound->hidden, 1);
     ASSERT_TRUE(bound->Update());

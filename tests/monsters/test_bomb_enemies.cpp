@@ -38,7 +38,9 @@ TEST_F(BombEnemies, BoomWaitsUnseenArrivesAndShowsOnUpdate203) {
   EXPECT_EQ(boom->width, 0.0f);
   for (int update = 1; update <= 203; ++update) {
     ASSERT_TRUE(boom->Update());
-    if (update == 101) EXPECT_EQ(boom->state, ES_DORMANT);
+    if (update == 101) {
+      EXPECT_EQ(boom->state, ES_DORMANT);
+    }
     if (update == 102) {
       EXPECT_EQ(boom->state, BS_ARRIVAL) << "after more than 100 dormant ticks";
       EXPECT_EQ(Played("evileye.wav"), 1);

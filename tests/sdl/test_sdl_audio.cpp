@@ -114,7 +114,9 @@ TEST_F(SdlAudioTest, PlayWaveIsHeard) {
   } cases[] = {{22050, 8, 1}, {44100, 16, 2}, {11025, 16, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.bits) + " bits");
-    if (!SoundDevice) ASSERT_EQ(InitSound(), 1);
+    if (!SoundDevice) {
+      ASSERT_EQ(InitSound(), 1);
+    }
     ASSERT_TRUE(datakit::SaveWave("tone.wav", Tone(c.rate, c.bits, c.channels, c.rate / 5)));
     ScratchDir::Write("sfx.ini", "load wave tone.wav\n");
     CFrame frame;
@@ -278,12 +280,16 @@ TEST_F(SdlAudioTest, ExtremeWavesPlayWholeOrShowTheBox) {
 #if defined(__SANITIZE_ADDRESS__)
     ASSERT_TRUE(peak.Measured());
 #endif
-    if (peak.Measured()) EXPECT_LT(peak.Growth(), kBound + (uint64_t{8} << 20));
+    if (peak.Measured()) {
+      EXPECT_LT(peak.Growth(), kBound + (uint64_t{8} << 20));
+    }
     if (!c.plays) {
       EXPECT_EQ(created, 0);
       EXPECT_FALSE(buffer.Exists());
       EXPECT_NE(said.find("Direct Sound Buffer Creation Failed (80004005)"), std::string::npos) << said;
-      if (peak.Measured()) EXPECT_LT(peak.Growth(), uint64_t{4} << 20);
+      if (peak.Measured()) {
+        EXPECT_LT(peak.Growth(), uint64_t{4} << 20);
+      }
       continue;
     }
     ASSERT_EQ(created, 1) << said;

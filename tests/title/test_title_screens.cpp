@@ -131,7 +131,9 @@ TEST_F(TitleScreens, TitleMenu) {
     }
     CTitleFrame* title = Frame<CTitleFrame>("title");
     ASSERT_NE(title, nullptr);
-    if (c.ticks >= 0) EXPECT_EQ(title->tickCount, c.ticks);
+    if (c.ticks >= 0) {
+      EXPECT_EQ(title->tickCount, c.ticks);
+    }
     EXPECT_TRUE(MusicPlayed(kTitleTrack));
   }
 }

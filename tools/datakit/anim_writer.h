@@ -23,7 +23,7 @@ struct AnimFrame {
 struct AnimSpec {
   std::vector<std::vector<AnimFrame>> actions;
   uint32_t extraFrames = 0;  // added to the first action's declared frame count
-  Damage damage;             // extraCount is added to the action count
+  Damage damage{};            // extraCount is added to the action count
 };
 Bytes WriteAnim(const AnimSpec& spec);
 bool SaveAnim(const std::string& path, const AnimSpec& spec);

@@ -10,7 +10,7 @@ struct MapSpec {
   uint16_t height = 0;
   std::vector<uint16_t> cells;  // width x height, row by row; missing cells are 0
   uint8_t cellSize = 2;         // anything but 2 is broken: the body is written with this size
-  Damage damage;                // extraCount is added to the height
+  Damage damage{};              // extraCount is added to the height
 };
 Bytes WriteMap(const MapSpec& spec);
 bool SaveMap(const std::string& path, const MapSpec& spec);
@@ -20,7 +20,7 @@ struct MapAttrSpec {
   uint16_t height = 0;
   std::vector<uint8_t> masks;  // width x height mask numbers
   std::vector<uint8_t> types;  // width x height cell types
-  Damage damage;               // extraCount is added to the height
+  Damage damage{};             // extraCount is added to the height
 };
 Bytes WriteMapAttr(const MapAttrSpec& spec);
 bool SaveMapAttr(const std::string& path, const MapAttrSpec& spec);

@@ -13,7 +13,7 @@ struct SpriteFrame {
 
 struct SpriteSpec {
   std::vector<SpriteFrame> frames;
-  Damage damage;  // extraCount is added to the frame count
+  Damage damage{};  // extraCount is added to the frame count
 };
 Bytes WriteSprite(const SpriteSpec& spec);
 bool SaveSprite(const std::string& path, const SpriteSpec& spec);

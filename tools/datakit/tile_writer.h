@@ -9,7 +9,7 @@ constexpr size_t kTileBytes = 32 * 32;
 
 struct TileSetSpec {
   std::vector<Bytes> tiles;  // each 1,024 bytes (shorter ones are padded with 0)
-  Damage damage;             // extraCount is added to the count
+  Damage damage{};            // extraCount is added to the count
 };
 Bytes WriteTileSet(const TileSetSpec& spec);
 bool SaveTileSet(const std::string& path, const TileSetSpec& spec);

@@ -11,8 +11,6 @@ namespace mkdata {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A fixed noise sequence, so that every run writes the same bytes.
 uint32_t g_noise = 12345;
 float NextNoise() {

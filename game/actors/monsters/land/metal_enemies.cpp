@@ -152,7 +152,7 @@ bool CMZibbo::AI(int32_t s) {
       const int r2 = Random();
       if (r2 % 200 == 0) {
         const int r3 = Random();
-        SetState(r3 % 2 == 0 ? ES_ATTACK : MZ_CROUCH);
+        SetState(r3 % 2 == 0 ? static_cast<int32_t>(ES_ATTACK) : static_cast<int32_t>(MZ_CROUCH));
       }
       return true;
     }

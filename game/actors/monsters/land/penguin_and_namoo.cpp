@@ -53,7 +53,7 @@ bool CPenguin::AI(int32_t s) {
       if (Random() % 150 == 0) {
         FaceNearestPlayer(this, 0);
         const int r2 = Random();
-        SetState(r2 % 2 == 0 ? ES_WINDUP : PG_LEAP);
+        SetState(r2 % 2 == 0 ? static_cast<int32_t>(ES_WINDUP) : static_cast<int32_t>(PG_LEAP));
       }
       return true;
     case ES_WINDUP:
