@@ -68,37 +68,38 @@ void PlayHint(const mkdata::Route& route) {
   EXPECT_EQ(run.frame_->hintId, route.target);
 }
 
-class HeroRoutes : public ::testing::TestWithParam<mkdata::RouteKind> {};
+// One case per route, so that each runs on its own and a slow machine spends
+// no more on a case than one stage's route takes.
+class HeroRoutes : public ::testing::TestWithParam<size_t> {};
 
-TEST_P(HeroRoutes, EveryRouteOfTheTableHoldsByKeys) {
-  for (const mkdata::Route& route : mkdata::Routes()) {
-    if (route.kind != GetParam()) continue;
-    SCOPED_TRACE(route.frame);
-    switch (route.kind) {
-      case mkdata::RouteKind::Main:
-        PlayMain(route);
-        break;
-      case mkdata::RouteKind::Fall:
-        PlayFall(route);
-        break;
-      case mkdata::RouteKind::Hint:
-        PlayHint(route);
-        break;
-    }
+TEST_P(HeroRoutes, HoldsByKeys) {
+  const mkdata::Route& route = mkdata::Routes()[GetParam()];
+  switch (route.kind) {
+    case mkdata::RouteKind::Main:
+      PlayMain(route);
+      break;
+    case mkdata::RouteKind::Fall:
+      PlayFall(route);
+      break;
+    case mkdata::RouteKind::Hint:
+      PlayHint(route);
+      break;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HeroRoutes,
-                         ::testing::Values(mkdata::RouteKind::Main, mkdata::RouteKind::Fall, mkdata::RouteKind::Hint),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case mkdata::RouteKind::Main:
-                               return std::string("Main");
-                             case mkdata::RouteKind::Fall:
-                               return std::string("Fall");
-                             default:
-                               return std::string("Hint");
-                           }
-                         });
+std::string RouteName(const ::testing::TestParamInfo<size_t>& info) {
+  const mkdata::Route& route = mkdata::Routes()[info.param];
+  switch (route.kind) {
+    case mkdata::RouteKind::Main:
+      return "Main_" + route.frame;
+    case mkdata::RouteKind::Fall:
+      return "Fall_" + route.frame;
+    default:
+      return "Hint_" + route.frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRouteOfTheTable, HeroRoutes, ::testing::Range<size_t>(0, mkdata::Routes().size()),
+                         RouteName);
 
 }  // namespace

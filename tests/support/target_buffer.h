@@ -3,6 +3,7 @@
 // drawer writing outside the target is caught.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -28,11 +29,14 @@ class TargetBuffer {
   bool operator==(const TargetBuffer& other) const { return bytes_ == other.bytes_; }
   // True when every byte outside the 640x480 picture still holds the guard.
   bool GuardsIntact() const {
-    for (size_t i = 0; i < bytes_.size(); ++i) {
-      const long row = static_cast<long>(i / kPitch) - kGuardRows;
-      const long col = static_cast<long>(i % kPitch);
-      const bool inside = row >= 0 && row < 480 && col < 640;
-      if (!inside && bytes_[i] != kGuard) return false;
+    const auto guard = [](uint8_t b) { return b == kGuard; };
+    const uint8_t* first = bytes_.data();
+    const uint8_t* below = first + static_cast<size_t>(kPitch) * (kGuardRows + 480);
+    if (!std::all_of(first, first + kPitch * kGuardRows, guard)) return false;
+    if (!std::all_of(below, first + bytes_.size(), guard)) return false;
+    for (int y = 0; y < 480; ++y) {
+      const uint8_t* row = first + static_cast<size_t>(kPitch) * (kGuardRows + y);
+      if (!std::all_of(row + 640, row + kPitch, guard)) return false;
     }
     return true;
   }

@@ -124,6 +124,9 @@ TEST(RleBlitTest, EveryBlitMatchesThePixelReferenceAndKeepsTheGuards) {
   const int edgesX[] = {-700, -300, -65, -64, -63, -1, 0, 1, 2, 300, 575, 576, 577, 600, 638, 639, 640, 641, 900};
   const int edgesY[] = {-600, -64, -63, -3, -1, 0, 1, 200, 415, 416, 417, 470, 479, 480, 481, 700};
   int checked = 0;
+  // A failed case ends the test, so the targets' guards hold between cases
+  // and a refill of the picture resets them.
+  TargetBuffer got, want;
   for (int round = 0; round < 24; ++round) {
     const int w = round % 6 == 0 ? 260 + rng.Next() % 400 : 1 + rng.Next() % 70;
     const int h = round % 7 == 3 ? 481 + rng.Next() % 40 : 1 + rng.Next() % 70;
@@ -141,7 +144,8 @@ TEST(RleBlitTest, EveryBlitMatchesThePixelReferenceAndKeepsTheGuards) {
       for (Mode mode : {Mode::Copy, Mode::Fill, Mode::Blend}) {
         for (bool mirror : {false, true}) {
           const uint8_t background = static_cast<uint8_t>(rng.Next() % 256);
-          TargetBuffer got(background), want(background);
+          got.Fill(background);
+          want.Fill(background);
           const RleFrame& f = mirror ? mirrored : normal;
           if (mode == Mode::Copy) BlitRleFrame(f, got.Target(), x, y);
           if (mode == Mode::Fill) BlitRleFrameFilled(f, got.Target(), x, y, 77);
@@ -216,6 +220,9 @@ TEST(RleBlitTest, EdgeCasesOfThePlacement) {
 // frame (every row one opaque run, drawn without decoding), clipped or not.
 TEST(RleBlitTest, RunsOfEveryLengthTouchOnlyTheirPixels) {
   for (int i = 0; i < 256 * 256; ++i) TheBlendTable[i] = static_cast<uint8_t>((i * 7 + i / 256) % 256);
+  // Thousands of cases: the targets are reset by copy rather than made anew.
+  const TargetBuffer blank(0xEE);
+  TargetBuffer got(0xEE), want(0xEE);
   for (int n = 1; n <= 255; ++n) {
     const Bytes holed = Cat({{0}, Ramp(n, n), {0}, Ramp(n, 3 * n), {0}});
     const Bytes solid = Ramp(n * 3, n);
@@ -231,7 +238,8 @@ TEST(RleBlitTest, RunsOfEveryLengthTouchOnlyTheirPixels) {
       for (auto [x, y] : std::vector<std::pair<int, int>>{
                {100 + n % 16, 100}, {-(n / 2), 479 - fr.h / 2}, {640 - fr.w + n / 3, -1}, {0, 0}}) {
         for (Mode mode : {Mode::Copy, Mode::Fill, Mode::Blend}) {
-          TargetBuffer got(0xEE), want(0xEE);
+          got = blank;
+          want = blank;
           if (mode == Mode::Copy) BlitRleFrame(f, got.Target(), x, y);
           if (mode == Mode::Fill) BlitRleFrameFilled(f, got.Target(), x, y, 77);
           if (mode == Mode::Blend) BlitRleFrameBlended(f, got.Target(), x, y);
@@ -241,7 +249,8 @@ TEST(RleBlitTest, RunsOfEveryLengthTouchOnlyTheirPixels) {
                                    << int(mode);
         }
         if (x >= 0 && y >= 0 && x + fr.w <= 640 && y + fr.h <= 480) {
-          TargetBuffer got(0xEE), want(0xEE);
+          got = blank;
+          want = blank;
           BlitRleFrameUnclipped(f, got.Target(), x, y);
           ReferenceBlit(*fr.px, fr.w, fr.h, false, want, x, y, Mode::Copy, 0);
           ASSERT_TRUE(got == want) << "unclipped run " << n << " solid " << fr.solid;
