@@ -10,7 +10,7 @@
 
 #include "engine/core/random.h"
 #include "game/screens/map/theme_context.h"
-#include "game/screens/map/theme_player.h"
+#include "game/actors/map/theme_player.h"
 #include "game/screens/minigames/jump_frame.h"
 #include "game/screens/minigames/star_coin_frame.h"
 #include "game/screens/progress/frame_message.h"

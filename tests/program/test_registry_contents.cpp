@@ -81,8 +81,8 @@
 #include "game/screens/minigames/star_coin_frame.h"
 #include "game/screens/map/theme_context.h"
 #include "game/screens/map/theme_frame.h"
-#include "game/screens/map/theme_player.h"
-#include "game/screens/map/theme_point.h"
+#include "game/actors/map/theme_player.h"
+#include "game/actors/map/theme_point.h"
 #include "game/screens/title/title_frame.h"
 #include "game/screens/title/title_view.h"
 

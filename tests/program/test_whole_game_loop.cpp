@@ -10,7 +10,7 @@
 
 #include "game/screens/map/theme_context.h"
 #include "game/screens/map/theme_frame.h"
-#include "game/screens/map/theme_player.h"
+#include "game/actors/map/theme_player.h"
 #include "game/screens/progress/frame_message.h"
 #include "game/screens/progress/progress.h"
 #include "game/screens/progress/startup.h"

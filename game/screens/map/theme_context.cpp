@@ -5,8 +5,8 @@
 
 #include "engine/core/frame.h"
 #include "engine/platform/controller.h"
-#include "game/screens/map/theme_player.h"
-#include "game/screens/map/theme_point.h"
+#include "game/actors/map/theme_player.h"
+#include "game/actors/map/theme_point.h"
 #include "game/screens/progress/progress.h"
 
 static const RegisterClass<CThemeContext> kRegThemeContext;

@@ -1,11 +1,11 @@
-#include "game/screens/map/theme_player.h"
+#include "game/actors/map/theme_player.h"
 
 #include <new>
 
 #include "engine/core/frame.h"
 #include "engine/core/frame_manager.h"
 #include "engine/platform/sound.h"
-#include "game/screens/map/theme_point.h"
+#include "game/actors/map/theme_point.h"
 #include "game/screens/progress/progress.h"
 
 static const RegisterActor<CThemePlayer> kRegThemePlayer("themeactor");

@@ -1,4 +1,4 @@
-#include "game/screens/map/theme_point.h"
+#include "game/actors/map/theme_point.h"
 
 #include <new>
 
