@@ -272,7 +272,8 @@ TEST(RegistryContents, Classes) {
   for (const auto& [type, prototype] : GetClassRegistry().Entries()) {
     if (IsTestClass(type)) continue;
     actual.insert(type);
-    EXPECT_TRUE(prototype->IsKindOf(typeid(*prototype)));
+    const CObject& object = *prototype;
+    EXPECT_TRUE(prototype->IsKindOf(typeid(object)));
   }
   EXPECT_EQ(actual, expected);
 }
