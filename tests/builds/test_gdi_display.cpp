@@ -81,8 +81,10 @@ TEST_F(GdiDisplayTest, HeaderAndColourTableHaveTheDibLayout) {
                                0,  0, 0, 0, 0,    0,    0, 0, 0,    0,    0,    0,    0, 0, 0, 0,
                                0,  0, 0, 0, 0,    0,    0, 0};
   EXPECT_EQ(std::memcmp(&TheFrameBuffer.info->header, kHeader, 40), 0);
-  const PalEntry colour{0x11, 0x22, 0x33, 0x44};
-  TheGamePalette.SetPaletteEntries(&colour - 7, 7, 7);
+  // The entries are indexed as the palette is: only entry 7 is set.
+  PalEntry colours[256] = {};
+  colours[7] = PalEntry{0x11, 0x22, 0x33, 0x44};
+  TheGamePalette.SetPaletteEntries(colours, 7, 7);
   const uint8_t* table = reinterpret_cast<const uint8_t*>(TheFrameBuffer.info) + 40;
   const uint8_t kEntry7[4] = {0x33, 0x22, 0x11, 0};
   EXPECT_EQ(std::memcmp(table + 7 * 4, kEntry7, 4), 0);
