@@ -54,7 +54,8 @@ Canvas NightSky(const Unifont& font) {
   Canvas c(640, 480);
   c.VerticalRamp(0, 480, Shade(kBlue, 2), Shade(kViolet, 7));
   for (int i = 0; i < 40; ++i) c.Disc((i * 89 + 50) % 600 + 20, (i * 61) % 440 + 20, 1 + i % 2, kWhite);
-  c.CentredText(font, 320, 12, "WORLD 4 SKY TOWER", 1, Shade(kGold, 12), Shade(kBlue, 1));
+  // Right of the tower, clear of the countdown that the frame draws top centre.
+  c.CentredText(font, 496, 12, "WORLD 4 SKY TOWER", 1, Shade(kGold, 12), Shade(kBlue, 1));
   return c;
 }
 
