@@ -1,5 +1,5 @@
 // Each boss stage fought to the end by the real hero in its real stage frame,
-// on the shared fight harness (tests/boss_fight.h). A steering rule (per boss)
+// on the shared fight harness (tests/fixtures/boss_fight.h). A steering rule (per boss)
 // plays the first run from what it sees each tick
 // and its buttons are recorded; the second run replays that recording as a
 // fixed timeline and must give the same trace, tick for tick. Both must win:

@@ -1,5 +1,5 @@
 // The hint that each demo stage's sign shows. The texts are the game's own
-// (game/screens/hint_texts.cpp); a stage picks one that speaks of its world
+// (game/screens/stage/hint_texts.cpp); a stage picks one that speaks of its world
 // and of what it holds: the desert's, the sea's, the snowfield's and
 // Gralmoth's texts only in their worlds, a monster's or a thing's only where
 // it stands, and in a boss room a word on the fight. Stages with nothing
